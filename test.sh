@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test through ctest.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/ensure-packages.sh
+
+ensure_packages cmake ninja-build g++ googletest libgtest-dev
+
+cmake --preset default
+cmake --build --preset default
+ctest --preset default
