@@ -1,0 +1,141 @@
+#include "fp_environment.h"
+#include "number.h"
+#include "powers_of_ten.h"
+
+#include <dentaku/conversions.h>
+#include <dentaku/errors.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+namespace dentaku {
+
+namespace {
+
+// Exponent digits stop being read once the exponent reaches this; a further digit is left
+// over and makes the text invalid.
+constexpr int kExponentStop = 500;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits accumulated left to right as accumulator x 10 + digit, each step rounded to extended.
+// While the value fits 64 bits every step is exact, so it is kept in an integer until then.
+class DigitAccumulator {
+public:
+    void Add(int digit) {
+        if (exact_) {
+            constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+            if (integer_ <= (kMax - static_cast<std::uint64_t>(digit)) / 10) {
+                integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
+                return;
+            }
+            exact_ = false;
+            value_ = static_cast<Extended>(integer_);
+        }
+        value_ = value_ * 10.0L;
+        value_ = value_ + static_cast<Extended>(digit);
+    }
+
+    Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : value_; }
+
+private:
+    bool exact_ = true;
+    std::uint64_t integer_ = 0;
+    Extended value_ = 0.0L;
+};
+
+class TextReader {
+public:
+    TextReader(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ == text_.size(); }
+    bool Next(char c) const { return !AtEnd() && text_[pos_] == c; }
+    bool NextIsDigit() const { return !AtEnd() && IsDigit(text_[pos_]); }
+    int TakeDigit() { return text_[pos_++] - '0'; }
+    void Skip() { ++pos_; }
+
+    void SkipSpaces() {
+        while (Next(' ')) {
+            ++pos_;
+        }
+    }
+
+    // Reads "+" or "-" if present; true for "-".
+    bool TakeSign() {
+        if (Next('+') || Next('-')) {
+            return text_[pos_++] == '-';
+        }
+        return false;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+Extended ParseExtended(std::string_view text, char decimalSeparator) {
+    const ExtendedPrecisionScope precision;
+    TextReader reader(text);
+    reader.SkipSpaces();
+    const bool negative = reader.TakeSign();
+
+    DigitAccumulator digits;
+    bool readAnything = false;
+    while (reader.NextIsDigit()) {
+        digits.Add(reader.TakeDigit());
+        readAnything = true;
+    }
+    // The fraction digits can be many more than any exponent, so the scale is kept wide.
+    std::int64_t scale = 0;
+    if (reader.Next(decimalSeparator)) {
+        reader.Skip();
+        readAnything = true;
+        while (reader.NextIsDigit()) {
+            digits.Add(reader.TakeDigit());
+            --scale;
+        }
+    }
+    if (!readAnything) {
+        throw EConvertError(text);
+    }
+
+    if (reader.Next('E') || reader.Next('e')) {
+        reader.Skip();
+        const bool negativeExponent = reader.TakeSign();
+        int exponent = 0;
+        while (exponent < kExponentStop && reader.NextIsDigit()) {
+            exponent = exponent * 10 + reader.TakeDigit();
+        }
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    reader.SkipSpaces();
+    if (!reader.AtEnd()) {
+        throw EConvertError(text);
+    }
+
+    // An accumulator that overflowed stays infinite through every later step.
+    const Extended accumulated = digits.Value();
+    if (std::isinf(accumulated)) {
+        throw EConvertError(text);
+    }
+    Extended value = 0.0L;
+    if (scale > -kScaleLimit) {
+        value = ScaleByPowerOfTen(accumulated, static_cast<int>(scale));
+        if (std::isinf(value)) {
+            throw EConvertError(text);
+        }
+    }
+    return negative ? -value : value;
+}
+
+double ParseEntryText(std::string_view text, char decimalSeparator) {
+    return RoundToNumber(ParseExtended(text, decimalSeparator));
+}
+
+} // namespace dentaku
