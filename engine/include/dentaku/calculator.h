@@ -25,6 +25,9 @@ public:
 private:
     enum class Operation { None = 0, Add = 1, Subtract = 2, Multiply = 3, Divide = 4 };
 
+    // What "=" shows for the pending operation, storing nothing.
+    std::optional<std::string> Preview(std::string_view entryText) const;
+
     double accumulator_ = 0.0;
     Operation pending_ = Operation::None;
     char decimalSeparator_ = '.';

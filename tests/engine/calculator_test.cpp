@@ -1,0 +1,188 @@
+#include <dentaku/engine.h>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <sstream>
+#include <string>
+
+namespace dentaku {
+namespace {
+
+// Drives a calculator the way the window does: a number typed replaces the entry box, a key
+// press hands it the box's text and writes back whatever text it returns.
+class KeyPad {
+public:
+    // Tokens separated by spaces: + - * / = AC press keys, anything else is typed.
+    void Run(const std::string& script) {
+        std::istringstream tokens(script);
+        std::string token;
+        while (tokens >> token) {
+            if (token == "+") {
+                Press(Key::Plus);
+            } else if (token == "-") {
+                Press(Key::Minus);
+            } else if (token == "*") {
+                Press(Key::Times);
+            } else if (token == "/") {
+                Press(Key::Divide);
+            } else if (token == "=") {
+                Press(Key::Equals);
+            } else if (token == "AC") {
+                Press(Key::AllClear);
+            } else {
+                box = token;
+            }
+        }
+    }
+
+    void Press(Key key) {
+        if (std::optional<std::string> text = calculator.Press(key, box)) {
+            box = *text;
+        }
+    }
+
+    Calculator calculator;
+    std::string box;
+};
+
+struct Sequence {
+    const char* script;
+    const char* box;
+};
+
+const Sequence kSequences[] = {
+    {"12 + 30 =", "42"},
+    {"12 + 30 = =", "54"},
+    {"10 - 3 =", "7"},
+    {"10 - 3 = =", "3"},
+    {"10 - 3 = = =", "7"},
+    {"5 + 3 * 2 =", "30"},
+    {"5 - 5 + 3 * 4 =", "12"},
+    {"7 - 7 * 4 =", "196"},
+    {"0 * 5 * 2 =", "10"},
+    {"0 * 5 / 2 =", "0"},
+    {"6 / 3 / 2 =", "1"},
+    {"8 / 0 =", "0"},
+    {"8 / 1e-400 =", "1e-400"},
+    {"0.3 - 0.1 =", "0.2"},
+    {"2 - 0.123456 =", "1.87654"},
+    {"1 - 0.000004 + 0 =", "1"},
+    {"0 * 5 =", "0"},
+    {"1 / 3 =", "0.333333333333333"},
+    {"0.1 + 0.2 =", "0.3"},
+    {"abc =", "abc"},
+    {"5 + 3 AC abc =", "abc"},
+    // Every difference is stored with five decimals, and subtraction keys never drop an operand.
+    {"5 + 3 - 2 - 1 =", "5"},
+    {"AC 5 - 3 - 1 =", "1"},
+    {"1.234567 - 0 + 0 =", "1.23457"},
+    {"-3 - 0.000001 =", "-3"},
+};
+
+TEST(CalculatorTest, KeySequencesShowTheirResults) {
+    for (const Sequence& s : kSequences) {
+        KeyPad pad;
+        pad.Run(s.script);
+        EXPECT_EQ(pad.box, s.box) << s.script;
+    }
+}
+
+TEST(CalculatorTest, EqualsStoresNothing) {
+    KeyPad pad;
+    pad.Run("12 + 30 =");
+    EXPECT_EQ(pad.calculator.Accumulator(), 12.0);
+    EXPECT_EQ(pad.calculator.PendingOperation(), 1);
+    pad.Run("*");
+    EXPECT_EQ(pad.calculator.Accumulator(), 504.0);
+    EXPECT_EQ(pad.calculator.PendingOperation(), 3);
+    EXPECT_EQ(pad.box, "");
+}
+
+TEST(CalculatorTest, ZeroDivisorIsSkippedSilently) {
+    for (const char* divisor : {"0", "-0", "1e-400"}) {
+        KeyPad pad;
+        pad.Run(std::string("8 / ") + divisor + " +");
+        EXPECT_EQ(pad.calculator.Accumulator(), 8.0) << divisor;
+        EXPECT_EQ(pad.calculator.PendingOperation(), 1) << divisor;
+        EXPECT_EQ(pad.box, "") << divisor;
+    }
+}
+
+TEST(CalculatorTest, FirstKeyStoresTheEntry) {
+    for (const Key key : {Key::Plus, Key::Minus, Key::Times, Key::Divide}) {
+        Calculator calculator;
+        EXPECT_EQ(calculator.Press(key, "-2.5"), "");
+        EXPECT_EQ(calculator.Accumulator(), -2.5);
+    }
+}
+
+TEST(CalculatorTest, AllClearResetsWithoutReading) {
+    KeyPad pad;
+    pad.Run("7 * 6 /");
+    EXPECT_EQ(pad.calculator.Press(Key::AllClear, "not a number"), "");
+    EXPECT_EQ(pad.calculator.Accumulator(), 0.0);
+    EXPECT_EQ(pad.calculator.PendingOperation(), 0);
+}
+
+TEST(CalculatorTest, DecimalSeparatorAppliesToReadingAndShowing) {
+    Calculator calculator;
+    calculator.SetDecimalSeparator(',');
+    calculator.Press(Key::Plus, "1,25");
+    EXPECT_EQ(calculator.Press(Key::Equals, "2"), "3,25");
+    EXPECT_THROW(calculator.Press(Key::Equals, "2.5"), EConvertError);
+    calculator.Press(Key::AllClear, "");
+    calculator.Press(Key::Minus, "1");
+    EXPECT_EQ(calculator.Press(Key::Equals, "0,123456"), "0,87654");
+}
+
+struct FailingPress {
+    const char* setup;
+    Key key;
+    const char* entry;
+    bool overflow;
+};
+
+const FailingPress kFailingPresses[] = {
+    {"", Key::Plus, "", false},
+    {"", Key::Minus, "abc", false},
+    {"5 +", Key::Times, "1.2.3", false},
+    {"5 *", Key::Divide, "１", false},
+    {"5 -", Key::Equals, "x", false},
+    {"", Key::Plus, "1e400", true},
+    {"1e308 +", Key::Times, "10", true},
+    {"1e308 +", Key::Plus, "1e308", true},
+    {"1e308 +", Key::Equals, "1e308", true},
+    {"1e300 /", Key::Divide, "1e-300", true},
+    {"1e300 /", Key::Equals, "1e-300", true},
+    {"-1e308 -", Key::Minus, "1e308", true},
+    {"-1e308 -", Key::Equals, "1e308", true},
+    // The text of the largest double reads back beyond the double range.
+    {"1.7976931348623157e308 -", Key::Minus, "0", true},
+};
+
+TEST(CalculatorTest, AFailingKeyChangesNothing) {
+    for (const FailingPress& f : kFailingPresses) {
+        KeyPad pad;
+        pad.Run(f.setup);
+        const double accumulator = pad.calculator.Accumulator();
+        const int pending = pad.calculator.PendingOperation();
+        if (f.overflow) {
+            EXPECT_THROW(pad.calculator.Press(f.key, f.entry), EOverflow) << f.setup;
+        } else {
+            EXPECT_THROW(pad.calculator.Press(f.key, f.entry), EConvertError) << f.setup;
+        }
+        EXPECT_EQ(pad.calculator.Accumulator(), accumulator) << f.setup;
+        EXPECT_EQ(pad.calculator.PendingOperation(), pending) << f.setup;
+    }
+}
+
+TEST(CalculatorTest, SubtractionShowsTheLargestDifference) {
+    KeyPad pad;
+    pad.Run("1.7976931348623157e308 - 0 =");
+    EXPECT_EQ(pad.box, "1.79769313486232E308");
+}
+
+} // namespace
+} // namespace dentaku
