@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
 
-ensure_packages cmake ninja-build g++ googletest libgtest-dev
+ensure_packages cmake ninja-build g++ googletest libgtest-dev \
+    libbenchmark-dev libfast-float-dev qt6-base-dev libxcb1-dev pkgconf xvfb
 
 cmake --preset default
 cmake --build --preset default
