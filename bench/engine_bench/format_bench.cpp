@@ -1,6 +1,7 @@
 #include "corpora.h"
 #include "cycle.h"
 #include "names.h"
+#include "program_environment.h"
 #include "registration.h"
 
 #include <dentaku/conversions.h>
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,23 +55,31 @@ void ToChars(double x) {
 struct Formatter {
     const char* name;
     void (*format)(double);
+    bool isEngine;
 };
 
 constexpr Formatter kFormatters[] = {
-    {"FormatGeneral", General},          {"FormatFivePlaces", FivePlaces},
-    {"snprintf(%.15Lg)", PrintfGeneral}, {"snprintf(%.5Lf)", PrintfFivePlaces},
-    {"to_chars(general,15)", ToChars},
+    {"FormatGeneral", General, true},           {"FormatFivePlaces", FivePlaces, true},
+    {"snprintf(%.15Lg)", PrintfGeneral, false}, {"snprintf(%.5Lf)", PrintfFivePlaces, false},
+    {"to_chars(general,15)", ToChars, false},
 };
+
+void Run(benchmark::State& state, const Formatter& formatter, const std::vector<double>& numbers) {
+    Cycle<double> cycle(numbers);
+    std::optional<ProgramEnvironment> environment;
+    if (formatter.isEngine) {
+        environment.emplace();
+    }
+    for (auto _ : state) {
+        formatter.format(cycle.Next());
+    }
+}
 
 void RegisterSet(const std::string& set, std::shared_ptr<const std::vector<double>> numbers) {
     for (const Formatter& formatter : kFormatters) {
-        benchmark::RegisterBenchmark(BenchmarkName("format", set, formatter.name).c_str(),
-                                     [numbers, format = formatter.format](benchmark::State& state) {
-                                         Cycle<double> cycle(*numbers);
-                                         for (auto _ : state) {
-                                             format(cycle.Next());
-                                         }
-                                     });
+        benchmark::RegisterBenchmark(
+            BenchmarkName("format", set, formatter.name).c_str(),
+            [numbers, formatter](benchmark::State& state) { Run(state, formatter, *numbers); });
     }
 }
 

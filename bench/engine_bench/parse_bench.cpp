@@ -1,6 +1,7 @@
 #include "corpora.h"
 #include "cycle.h"
 #include "names.h"
+#include "program_environment.h"
 #include "registration.h"
 
 #include <dentaku/conversions.h>
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,27 +52,34 @@ void FastFloat(const std::string& text) {
 struct Parser {
     const char* name;
     void (*parse)(const std::string&);
+    bool isEngine;
 };
 
 constexpr Parser kParsers[] = {
-    {"ParseEntryText", Engine},
-    {"strtold", StrToLongDouble},
-    {"strtod", StrToDouble},
-    {"fast_float", FastFloat},
+    {"ParseEntryText", Engine, true},
+    {"strtold", StrToLongDouble, false},
+    {"strtod", StrToDouble, false},
+    {"fast_float", FastFloat, false},
 };
+
+void Run(benchmark::State& state, const Parser& parser, const std::vector<std::string>& texts) {
+    Cycle<std::string> cycle(texts);
+    std::optional<ProgramEnvironment> environment;
+    if (parser.isEngine) {
+        environment.emplace();
+    }
+    for (auto _ : state) {
+        parser.parse(cycle.Next());
+    }
+    // The sets of long texts hold one text each.
+    state.counters[kCharsCounter] = static_cast<double>(texts.front().size());
+}
 
 void RegisterSet(const std::string& set, std::shared_ptr<const std::vector<std::string>> texts) {
     for (const Parser& parser : kParsers) {
-        benchmark::RegisterBenchmark(BenchmarkName("parse", set, parser.name).c_str(),
-                                     [texts, parse = parser.parse](benchmark::State& state) {
-                                         Cycle<std::string> cycle(*texts);
-                                         for (auto _ : state) {
-                                             parse(cycle.Next());
-                                         }
-                                         // The sets of long texts hold one text each.
-                                         state.counters[kCharsCounter] =
-                                             static_cast<double>(texts->front().size());
-                                     });
+        benchmark::RegisterBenchmark(
+            BenchmarkName("parse", set, parser.name).c_str(),
+            [texts, parser](benchmark::State& state) { Run(state, parser, *texts); });
     }
 }
 

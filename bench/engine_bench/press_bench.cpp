@@ -1,4 +1,5 @@
 #include "names.h"
+#include "program_environment.h"
 #include "registration.h"
 
 #include <dentaku/calculator.h>
@@ -39,6 +40,7 @@ void RegisterPressBenchmarks() {
         benchmark::RegisterBenchmark(
             BenchmarkName("press", action.name, "Calculator::Press").c_str(),
             [prepared, action](benchmark::State& state) {
+                const ProgramEnvironment environment;
                 for (auto _ : state) {
                     // Every press starts from the same state.
                     Calculator calculator = prepared;
