@@ -15,7 +15,11 @@ constexpr std::size_t kSetSize = 1024;
 // Each set draws from its own generator, so that it does not depend on which sets were made
 // before it.
 using Random = std::mt19937_64;
-constexpr Random::result_type kSeed = 20261216;
+
+Random SeededRandom() {
+    // A fixed seed on purpose: every run measures the same inputs.
+    return Random(20261216); // NOLINT(cert-msc32-c,cert-msc51-cpp)
+}
 
 char RandomDigit(Random& random) {
     return static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(random));
@@ -48,7 +52,7 @@ std::string TypicalEntry(Random& random) {
 } // namespace
 
 std::vector<std::string> TypicalEntries() {
-    Random random(kSeed);
+    Random random = SeededRandom();
     std::vector<std::string> entries;
     entries.reserve(kSetSize);
     for (std::size_t i = 0; i < kSetSize; ++i) {
@@ -63,7 +67,7 @@ std::vector<std::string> BadEntries() {
 }
 
 std::string LongFraction(std::size_t length) {
-    Random random(kSeed);
+    Random random = SeededRandom();
     std::string text = "0.";
     while (text.size() < length) {
         text += RandomDigit(random);
@@ -77,7 +81,7 @@ std::string LongPadded(std::size_t length) {
 }
 
 std::vector<double> DoublesAcrossTheRange() {
-    Random random(kSeed);
+    Random random = SeededRandom();
     std::vector<double> numbers;
     numbers.reserve(kSetSize);
     while (numbers.size() < kSetSize) {
@@ -90,7 +94,7 @@ std::vector<double> DoublesAcrossTheRange() {
 }
 
 std::vector<double> TypicalResults() {
-    Random random(kSeed);
+    Random random = SeededRandom();
     std::uniform_real_distribution<double> decade(-3.0, 9.0);
     std::vector<double> numbers;
     numbers.reserve(kSetSize);

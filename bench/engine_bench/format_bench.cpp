@@ -75,7 +75,8 @@ void Run(benchmark::State& state, const Formatter& formatter, const std::vector<
     }
 }
 
-void RegisterSet(const std::string& set, std::shared_ptr<const std::vector<double>> numbers) {
+void RegisterSet(const std::string& set,
+                 const std::shared_ptr<const std::vector<double>>& numbers) {
     for (const Formatter& formatter : kFormatters) {
         benchmark::RegisterBenchmark(
             BenchmarkName("format", set, formatter.name).c_str(),

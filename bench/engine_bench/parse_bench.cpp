@@ -75,7 +75,8 @@ void Run(benchmark::State& state, const Parser& parser, const std::vector<std::s
     state.counters[kCharsCounter] = static_cast<double>(texts.front().size());
 }
 
-void RegisterSet(const std::string& set, std::shared_ptr<const std::vector<std::string>> texts) {
+void RegisterSet(const std::string& set,
+                 const std::shared_ptr<const std::vector<std::string>>& texts) {
     for (const Parser& parser : kParsers) {
         benchmark::RegisterBenchmark(
             BenchmarkName("parse", set, parser.name).c_str(),

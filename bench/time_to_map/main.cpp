@@ -7,9 +7,10 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iomanip>
+#include <iostream>
 #include <memory>
 #include <poll.h>
 #include <signal.h>
@@ -23,7 +24,7 @@ constexpr auto kTimeout = std::chrono::seconds(30);
 constexpr int kPollMilliseconds = 50;
 
 [[noreturn]] void Fail(const char* message, pid_t child = 0) {
-    std::fprintf(stderr, "time_to_map: %s\n", message);
+    std::cerr << "time_to_map: " << message << "\n";
     if (child > 0) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -65,7 +66,7 @@ bool WaitForWindow(xcb_connection_t* connection, pid_t child, Clock::time_point 
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: time_to_map PROGRAM [ARGUMENT...]\n");
+        std::cerr << "usage: time_to_map PROGRAM [ARGUMENT...]\n";
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
         Fail("the program mapped no window", child);
     }
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-    std::printf("%d %.3f\n", static_cast<int>(child), elapsed.count());
+    std::cout << child << ' ' << std::fixed << std::setprecision(3) << elapsed.count() << std::endl;
     xcb_disconnect(connection);
     return 0;
 }
