@@ -1,7 +1,6 @@
 #include "corpora.h"
 #include "cycle.h"
 #include "names.h"
-#include "program_environment.h"
 #include "registration.h"
 
 #include <dentaku/conversions.h>
@@ -11,7 +10,6 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,21 +53,16 @@ void ToChars(double x) {
 struct Formatter {
     const char* name;
     void (*format)(double);
-    bool isEngine;
 };
 
 constexpr Formatter kFormatters[] = {
-    {"FormatGeneral", General, true},           {"FormatFivePlaces", FivePlaces, true},
-    {"snprintf(%.15Lg)", PrintfGeneral, false}, {"snprintf(%.5Lf)", PrintfFivePlaces, false},
-    {"to_chars(general,15)", ToChars, false},
+    {"FormatGeneral", General},          {"FormatFivePlaces", FivePlaces},
+    {"snprintf(%.15Lg)", PrintfGeneral}, {"snprintf(%.5Lf)", PrintfFivePlaces},
+    {"to_chars(general,15)", ToChars},
 };
 
 void Run(benchmark::State& state, const Formatter& formatter, const std::vector<double>& numbers) {
     Cycle<double> cycle(numbers);
-    std::optional<ProgramEnvironment> environment;
-    if (formatter.isEngine) {
-        environment.emplace();
-    }
     for (auto _ : state) {
         formatter.format(cycle.Next());
     }

@@ -1,7 +1,6 @@
 #include "corpora.h"
 #include "cycle.h"
 #include "names.h"
-#include "program_environment.h"
 #include "registration.h"
 
 #include <dentaku/conversions.h>
@@ -12,7 +11,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,22 +50,17 @@ void FastFloat(const std::string& text) {
 struct Parser {
     const char* name;
     void (*parse)(const std::string&);
-    bool isEngine;
 };
 
 constexpr Parser kParsers[] = {
-    {"ParseEntryText", Engine, true},
-    {"strtold", StrToLongDouble, false},
-    {"strtod", StrToDouble, false},
-    {"fast_float", FastFloat, false},
+    {"ParseEntryText", Engine},
+    {"strtold", StrToLongDouble},
+    {"strtod", StrToDouble},
+    {"fast_float", FastFloat},
 };
 
 void Run(benchmark::State& state, const Parser& parser, const std::vector<std::string>& texts) {
     Cycle<std::string> cycle(texts);
-    std::optional<ProgramEnvironment> environment;
-    if (parser.isEngine) {
-        environment.emplace();
-    }
     for (auto _ : state) {
         parser.parse(cycle.Next());
     }

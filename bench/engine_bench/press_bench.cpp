@@ -1,5 +1,4 @@
 #include "names.h"
-#include "program_environment.h"
 #include "registration.h"
 
 #include <dentaku/calculator.h>
@@ -40,7 +39,6 @@ void RegisterPressBenchmarks() {
         benchmark::RegisterBenchmark(
             BenchmarkName("press", action.name, "Calculator::Press").c_str(),
             [prepared, action](benchmark::State& state) {
-                const ProgramEnvironment environment;
                 for (auto _ : state) {
                     // Every press starts from the same state.
                     Calculator calculator = prepared;
