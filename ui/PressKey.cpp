@@ -8,6 +8,7 @@ namespace dentaku::ui {
 
 void PressKey(Calculator& calculator, Key key, QLineEdit& entry, FormOwner& owner) {
     try {
+        calculator.SetDecimalSeparator(owner.DecimalSeparator());
         const QByteArray text = entry.text().toUtf8();
         const auto result =
             calculator.Press(key, std::string_view(text.constData(), std::size_t(text.size())));

@@ -13,6 +13,7 @@ public:
     void ShowException(const dentaku::Exception& failure) override {
         reports << QString::fromUtf8(failure.what());
     }
+    char DecimalSeparator() const override { return '.'; }
 
     QStringList reports;
 };
