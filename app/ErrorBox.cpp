@@ -60,13 +60,11 @@ ErrorBox::ErrorBox(QWidget* owner, const QString& title, const QString& text)
     setModal(true);
 
     auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("Icon"));
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(
         style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
 
     auto* view = new QPlainTextEdit(text, this);
-    view->setObjectName(QStringLiteral("Text"));
     view->setReadOnly(true);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse);
     view->setFocusPolicy(Qt::NoFocus);

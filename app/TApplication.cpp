@@ -21,7 +21,7 @@ TApplication::TApplication(char* programName)
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
-    decimalSeparator_ = dentaku::app::DecimalSeparatorOf(QLocale());
+    ReadDecimalSeparator();
 }
 
 void TApplication::Run() {
@@ -36,6 +36,10 @@ void TApplication::ShowException(const dentaku::Exception& failure) {
 
 bool TApplication::event(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
-        Initialize();
+        ReadDecimalSeparator();
     return QApplication::event(event);
+}
+
+void TApplication::ReadDecimalSeparator() {
+    decimalSeparator_ = dentaku::app::DecimalSeparatorOf(QLocale());
 }

@@ -30,7 +30,8 @@ public:
     explicit TApplication(char* programName);
     ~TApplication() override;
 
-    // Reads the decimal separator from the user's locale, before any number is read or written.
+    // Prepares the program before its window exists: reads the decimal separator from the user's
+    // locale, before any number is read or written.
     void Initialize();
 
     // Creates the main window into `form`, in place of any earlier one; `form` is null until the
@@ -50,6 +51,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void ReadDecimalSeparator();
+
     QString title_;
     char decimalSeparator_ = '.';
     std::unique_ptr<QWidget> mainForm_;

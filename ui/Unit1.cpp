@@ -9,7 +9,7 @@ TForm1::TForm1(dentaku::ui::FormOwner& owner) : owner_(owner) {
     setupUi(this);
 
     // The layout's font is 9 pt, 12 pixels at Qt's 96 device-independent pixels per inch. Its
-    // family is rarely installed here; these stand in for it, in this order.
+    // family is seldom installed on Linux; these stand in for it, in this order.
     QFont stored = font();
     stored.setFamilies(
         {stored.family(), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")});
