@@ -9,3 +9,7 @@ ensure_packages cmake ninja-build g++ googletest libgtest-dev qt6-base-dev fonts
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+
+tools/static-analysis.sh
+tools/sanitize.sh
+tools/fuzz-smoke.sh "${DENTAKU_FUZZ_SECONDS:-30}"

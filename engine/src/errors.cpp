@@ -1,5 +1,7 @@
 #include <dentaku/errors.h>
 
+#include <utility>
+
 namespace dentaku {
 
 namespace {
@@ -14,6 +16,9 @@ std::string ConvertErrorMessage(std::string_view text) {
 }
 
 } // namespace
+
+Exception::Exception(std::string message)
+    : message_(std::make_shared<const std::string>(std::move(message))) {}
 
 EConvertError::EConvertError(std::string_view text) : Exception(ConvertErrorMessage(text)) {}
 

@@ -25,8 +25,8 @@ public:
     };
 
 private:
-    X87Environment savedX87_;
-    std::uint32_t savedSse_;
+    X87Environment savedX87_{};
+    std::uint32_t savedSse_ = 0;
 };
 
 } // namespace dentaku

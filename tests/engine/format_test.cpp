@@ -122,7 +122,7 @@ TEST(FivePlaceRoundTripTest, OverflowsForTheLargestMagnitudes) {
 // Every text either format writes reads back with the same separator; the five-place round
 // trip is stable once applied.
 TEST(FormatTest, EveryWrittenTextParsesBack) {
-    std::mt19937_64 random(20261216);
+    std::mt19937_64 random(20261216); // NOLINT(cert-msc32-c,cert-msc51-cpp): reproducible cases
     for (int i = 0; i < 20000; ++i) {
         double x;
         do {

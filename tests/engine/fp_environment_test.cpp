@@ -61,15 +61,12 @@ std::vector<std::string> Workload() {
         record([&] { return FormatGeneral(FivePlaceRoundTrip(ParseEntryText(text))); });
     }
     Calculator calculator;
-    for (const auto& [key, entry] :
-         std::vector<std::pair<Key, const char*>>{{Key::Plus, "1"},
-                                                  {Key::Divide, "3"},
-                                                  {Key::Equals, "7"},
-                                                  {Key::Times, "0.1"},
-                                                  {Key::Minus, "1e308"},
-                                                  {Key::Times, "10"},
-                                                  {Key::Equals, "2.5e-3"}}) {
-        record([&] { return calculator.Press(key, entry).value_or("(unchanged)"); });
+    const std::pair<Key, const char*> presses[] = {
+        {Key::Plus, "1"},      {Key::Divide, "3"}, {Key::Equals, "7"},      {Key::Times, "0.1"},
+        {Key::Minus, "1e308"}, {Key::Times, "10"}, {Key::Equals, "2.5e-3"},
+    };
+    for (const auto& press : presses) {
+        record([&] { return calculator.Press(press.first, press.second).value_or("(unchanged)"); });
     }
     return results;
 }

@@ -82,13 +82,16 @@ TEST(ParseEntryTextTest, RejectsTextsThatAreNotNumbers) {
         "12abc",
         "1e+-5",
         Repeat('1', 5000) + "e-4000",
+        std::string("1\0"
+                    "2",
+                    3),
     };
     for (const std::string& text : invalid) {
         try {
             ParseEntryText(text);
             ADD_FAILURE() << "accepted: " << text.substr(0, 40);
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.what(), "'" + text + "' は浮動小数点数ではありません");
+            EXPECT_EQ(error.Message(), "'" + text + "' は浮動小数点数ではありません");
         }
     }
 }

@@ -1,15 +1,24 @@
 #pragma once
 
-#include <stdexcept>
+#include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace dentaku {
 
-// A failure that the application reports to the user; what() is the UTF-8 message text.
-class Exception : public std::runtime_error {
+// A failure that the application reports to the user. The message is UTF-8 and may hold any
+// byte the user typed, NUL included: Message() has all of it, what() stops at the first NUL.
+class Exception : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Exception(std::string message);
+
+    const char* what() const noexcept override { return message_->c_str(); }
+    const std::string& Message() const noexcept { return *message_; }
+
+private:
+    // Shared so that copying an exception cannot throw.
+    std::shared_ptr<const std::string> message_;
 };
 
 // The entry text is not a number; the message quotes the whole text unchanged.
