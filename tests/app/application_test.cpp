@@ -1,4 +1,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
+#include "application_test.h"
+
 #include "ModalWatcher.h"
 
 #include "ApplicationTitle.h"
@@ -101,39 +103,6 @@ std::uint16_t X87ControlWord() {
 }
 
 } // namespace
-
-class ApplicationTest : public QObject {
-    Q_OBJECT
-
-public:
-    explicit ApplicationTest(TApplication& application) : application_(application) {}
-
-private slots:
-    void init();
-    void cleanup();
-
-    void title_data();
-    void title();
-    void reportText_data();
-    void reportText();
-    void decimalSeparatorOf_data();
-    void decimalSeparatorOf();
-    void floatingPointEnvironment();
-
-    void errorBox_data();
-    void errorBox();
-    void ctrlCCopiesTitleAndText();
-    void longMessageKeepsTheBoxOnTheScreen();
-    void failingKeyIsReportedAndTheWindowCarriesOn();
-    void failedCreationIsReportedAndEndsWithZero();
-    void separatorFollowsTheLocale();
-    void closingTheWindowEndsTheProgramWithZero();
-
-private:
-    void ShowWindow();
-
-    TApplication& application_;
-};
 
 void ApplicationTest::init() {
     application_.setQuitOnLastWindowClosed(false);
@@ -382,5 +351,3 @@ int main(int argc, char* argv[]) {
     ApplicationTest test(application);
     return QTest::qExec(&test, argc, argv);
 }
-
-#include "application_test.moc"

@@ -1,4 +1,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
+#include "input_test.h"
+
 #include "WindowFixture.h"
 
 #include <QScrollArea>
@@ -15,30 +17,16 @@ const QStringList kTabOrder = {"Edit1",   "Button1", "Button2", "Button3",
 
 } // namespace
 
-class InputTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void tabCyclesThroughTheTabOrder();
-    void arrowsOnKeys_data();
-    void arrowsOnKeys();
-    void keysPressed_data();
-    void keysPressed();
-    void arrowsInTheEntryDoNotScroll();
-    void mousePressFocusesTheKeyAtOnce();
-    void tabSelectsTheEntryButAClickDoesNot();
-};
-
 void InputTest::tabCyclesThroughTheTabOrder() {
     ShownWindow shown;
     QVERIFY(shown.Show());
     QCOMPARE(QApplication::focusWidget()->objectName(), kTabOrder.first());
 
-    for (int step = 1; step <= kTabOrder.size(); ++step) {
+    for (qsizetype step = 1; step <= kTabOrder.size(); ++step) {
         shown.Type(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), kTabOrder[step % kTabOrder.size()]);
     }
-    for (int step = kTabOrder.size() - 1; step >= 0; --step) {
+    for (qsizetype step = kTabOrder.size() - 1; step >= 0; --step) {
         shown.Type(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), kTabOrder[step]);
     }
@@ -113,7 +101,7 @@ void InputTest::keysPressed() {
     shown.Type(Qt::Key(key));
 
     for (std::size_t i = 0; i < spies.size(); ++i) {
-        const QString name = kTabOrder[qsizetype(i) + 1];
+        const QString& name = kTabOrder[qsizetype(i) + 1];
         QCOMPARE(spies[i]->count(), name == pressed ? 1 : 0);
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
@@ -176,4 +164,3 @@ void InputTest::tabSelectsTheEntryButAClickDoesNot() {
 }
 
 QTEST_MAIN(InputTest)
-#include "input_test.moc"

@@ -1,4 +1,6 @@
 #define QTEST_QPA_MOUSE_HANDLING
+#include "keys_test.h"
+
 #include "WindowFixture.h"
 
 namespace {
@@ -23,16 +25,6 @@ void Run(ShownWindow& shown, const QStringList& steps) {
 }
 
 } // namespace
-
-class KeysTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void sequences_data();
-    void sequences();
-    void failures_data();
-    void failures();
-};
 
 void KeysTest::sequences_data() {
     QTest::addColumn<QStringList>("steps");
@@ -102,4 +94,3 @@ void KeysTest::failures() {
 }
 
 QTEST_MAIN(KeysTest)
-#include "keys_test.moc"

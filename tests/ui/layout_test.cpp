@@ -1,23 +1,12 @@
 #define QTEST_QPA_MOUSE_HANDLING
+#include "layout_test.h"
+
 #include "WindowFixture.h"
 
 #include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
-
-class LayoutTest : public QObject {
-    Q_OBJECT
-
-private slots:
-    void controls_data();
-    void controls();
-    void window();
-    void font();
-    void startsWithAnEmptyFocusedEntry();
-    void autoScroll_data();
-    void autoScroll();
-};
 
 void LayoutTest::controls_data() {
     QTest::addColumn<QString>("name");
@@ -131,4 +120,3 @@ void LayoutTest::autoScroll() {
 }
 
 QTEST_MAIN(LayoutTest)
-#include "layout_test.moc"
