@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 
 #include <cstdint>
@@ -196,6 +197,21 @@ void ApplicationTest::floatingPointEnvironment() {
     asm volatile("fldcw %0" : : "m"(doublePrecision));
     dentaku::app::SetFloatingPointEnvironment();
     QCOMPARE(X87ControlWord(), std::uint16_t(0x037F));
+}
+
+// Our own 32 x 32, 16-colour icon, shown by the window, which has none of its own.
+void ApplicationTest::mainIcon() {
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    const QImage image = icon.pixmap(32).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    QVERIFY(colours.size() <= 16);
+
+    ShowWindow();
+    QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 void ApplicationTest::errorBox_data() {

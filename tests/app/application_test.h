@@ -21,6 +21,7 @@ private slots:
     void decimalSeparatorOf_data();
     void decimalSeparatorOf();
     void floatingPointEnvironment();
+    void mainIcon();
 
     void errorBox_data();
     void errorBox();
