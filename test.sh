@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
 
-ensure_packages cmake ninja-build g++ googletest libgtest-dev
+ensure_packages cmake ninja-build g++ googletest libgtest-dev qt6-base-dev fonts-ipafont-gothic
 
 cmake --preset default
 cmake --build --preset default
