@@ -13,4 +13,4 @@ ensure_packages cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTAKU_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release --target dentaku
-exec build/release/app/Dentaku
+exec build/release/app/dentaku

@@ -30,7 +30,7 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const dentaku::Exception& failure) {
-    ErrorBox box(mainForm_.get(), title_, dentaku::app::ReportText(failure.what()));
+    ErrorBox box(mainForm_.get(), title_, dentaku::app::ReportText(failure.Message()));
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include <exception>
 #include <string_view>
 
 namespace dentaku::ui {
@@ -16,6 +17,9 @@ void PressKey(Calculator& calculator, Key key, QLineEdit& entry, FormOwner& owne
             entry.setText(QString::fromStdString(*result));
     } catch (const Exception& failure) {
         owner.ShowException(failure);
+    } catch (const std::exception& failure) {
+        // Anything else (out of memory, say) is reported too rather than let through Qt.
+        owner.ShowException(Exception(failure.what()));
     }
 }
 
