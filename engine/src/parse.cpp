@@ -1,11 +1,9 @@
-#include "fp_environment.h"
 #include "number.h"
 #include "powers_of_ten.h"
 
 #include <dentaku/conversions.h>
 #include <dentaku/errors.h>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -36,8 +34,8 @@ public:
             exact_ = false;
             value_ = static_cast<Extended>(integer_);
         }
-        value_ = value_ * 10.0L;
-        value_ = value_ + static_cast<Extended>(digit);
+        value_ = value_ * Extended(10);
+        value_ = value_ + Extended(digit);
     }
 
     Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : value_; }
@@ -45,7 +43,7 @@ public:
 private:
     bool exact_ = true;
     std::uint64_t integer_ = 0;
-    Extended value_ = 0.0L;
+    Extended value_;
 };
 
 class TextReader {
@@ -80,7 +78,6 @@ private:
 } // namespace
 
 Extended ParseExtended(std::string_view text, char decimalSeparator) {
-    const ExtendedPrecisionScope precision;
     TextReader reader(text);
     reader.SkipSpaces();
     const bool negative = reader.TakeSign();
@@ -121,13 +118,13 @@ Extended ParseExtended(std::string_view text, char decimalSeparator) {
 
     // An accumulator that overflowed stays infinite through every later step.
     const Extended accumulated = digits.Value();
-    if (std::isinf(accumulated)) {
+    if (accumulated.IsInfinite()) {
         throw EConvertError(text);
     }
-    Extended value = 0.0L;
+    Extended value;
     if (scale > -kScaleLimit) {
         value = ScaleByPowerOfTen(accumulated, static_cast<int>(scale));
-        if (std::isinf(value)) {
+        if (value.IsInfinite()) {
             throw EConvertError(text);
         }
     }
