@@ -15,7 +15,7 @@ namespace dentaku {
 inline constexpr int kDigestDraws = 100'000;
 
 // The x87's result digest for kDigestDraws draws, as the cross-check computes it.
-inline constexpr std::uint64_t kX87ResultDigest = 0x7d83b02f4eae73a3;
+inline constexpr std::uint64_t kX87ResultDigest = 0x70dfac6aed329063;
 
 // Operations as a value, so that the digest can be taken of other implementations too.
 struct SoftOperations {

@@ -47,7 +47,8 @@ public:
         if (kind == 1) {
             return Make(0, Significand() >> (1 + Below(63)));
         }
-        return Make(Exponent(), Significand());
+        const int exponent = Exponent();
+        return Make(exponent, Significand());
     }
 
     std::pair<Extended, Extended> Pair(Pairing pairing) {
@@ -56,17 +57,22 @@ public:
         switch (Below(5)) {
         case 0:
             return {a, Operand()};
+        case 1: {
+            // Close in size: carries, cancellation, exact differences.
+            const int exponent = Clamp(exponentA + Below(9) - 4);
+            return {a, Make(exponent, Nudged(a.Significand()))};
+        }
+        case 2: {
+            // Short significands make the exact result a tie or an exact value more often.
+            const Extended shortA = Shortened(a);
+            const int exponent = Clamp(exponentA + Below(141) - 70);
+            return {shortA, Make(exponent, Short())};
+        }
         case 3:
             if (pairing != Pairing::Additive) {
                 return SubnormalTie(pairing);
             }
             break;
-        case 1:
-            // Close in size: carries, cancellation, exact differences.
-            return {a, Make(Clamp(exponentA + Below(9) - 4), Nudged(a.Significand()))};
-        case 2:
-            // Short significands make the exact result a tie or an exact value more often.
-            return {Shortened(a), Make(Clamp(exponentA + Below(141) - 70), Short())};
         default:
             break;
         }
@@ -83,8 +89,9 @@ public:
             exponentB = exponentA - 60 - Below(10);
             if (Below(2) == 0) {
                 const std::uint64_t powerOfTwo = Below(2) == 0 ? Extended::kIntegerBit : Short();
+                const int exponent = Clamp(exponentA - 63 - Below(4));
                 return {Extended::FromBits(a.SignExponent(), exponentA == 0 ? 0 : powerOfTwo),
-                        Make(Clamp(exponentA - 63 - Below(4)), Significand())};
+                        Make(exponent, Significand())};
             }
             break;
         case Pairing::Multiplicative:
@@ -94,7 +101,7 @@ public:
             exponentB = exponentA - target + bias;
             break;
         }
-        return {a, Make(Clamp(exponentB), Below(2) == 0 ? Short() : Significand())};
+        return {a, Make(Clamp(exponentB), Mixed())};
     }
 
     // An exact result that lands in the subnormal range with its bit `place` as the rounding
@@ -116,7 +123,8 @@ public:
         if (Below(8) == 0) {
             return Operand();
         }
-        return Make(Extended::kBias - 3 + Below(70), Below(2) == 0 ? Short() : Significand());
+        const int exponent = Extended::kBias - 3 + Below(70);
+        return Make(exponent, Mixed());
     }
 
     // Values around the doubles' rounding points, overflow edge and subnormal range.
@@ -166,23 +174,25 @@ public:
         while (x.IsNaN() || x.IsInfinite()) {
             x = Operand();
         }
-        int scale = 0;
         switch (Below(3)) {
         case 0:
-            scale = Below(2 * limit - 1) - (limit - 1);
-            break;
-        case 1:
-            scale = Below(81) - 40;
-            x = Make(Extended::kBias + Below(64), Below(2) == 0 ? Short() : Significand());
-            break;
-        default:
-            scale = (Below(2) == 0 ? 1 : -1) * (limit - 1 - Below(300));
-            break;
+            return {x, Below(2 * limit - 1) - (limit - 1)};
+        case 1: {
+            const int scale = Below(81) - 40;
+            const int exponent = Extended::kBias + Below(64);
+            return {Make(exponent, Mixed()), scale};
         }
-        return {x, scale};
+        default: {
+            // Near the limit, where one more factor of ten overflows or underflows.
+            const int sign = Below(2) == 0 ? 1 : -1;
+            return {x, sign * (limit - 1 - Below(300))};
+        }
+        }
     }
 
 private:
+    // Every draw is a statement of its own or an operand whose order the language fixes, so
+    // that all platforms draw the same operands (function arguments are not ordered).
     int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
 
     static int Clamp(int exponent) {
@@ -215,12 +225,16 @@ private:
             return top | (random_() >> Below(64)); // just above a power of two
         case 2:
             return ~std::uint64_t{0} << Below(64); // runs of ones
-        case 3:
-            return top | std::uint64_t{1} << Below(63) | static_cast<std::uint64_t>(Below(2));
+        case 3: {
+            const std::uint64_t bit = std::uint64_t{1} << Below(63);
+            return top | bit | static_cast<std::uint64_t>(Below(2));
+        }
         default:
             return top | random_();
         }
     }
+
+    std::uint64_t Mixed() { return Below(2) == 0 ? Short() : Significand(); }
 
     // The integer bit and up to 16 random bits below it, the rest zero.
     std::uint64_t Short() {
