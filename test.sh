@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through ctest.
+# Installs what is missing, builds everything and runs every test through ctest, then builds the
+# engine for aarch64 (its tests run under qemu-user) and for Windows (tools/cross-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
@@ -9,3 +10,5 @@ ensure_packages cmake ninja-build g++ googletest libgtest-dev
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+
+tools/cross-test.sh
