@@ -42,6 +42,7 @@ build_target x86_64-w64-mingw32 -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wi
 export WINEPREFIX="$root/wine-prefix" WINEDEBUG=-all
 # The first start creates the Wine prefix, which takes longer than test discovery may; a
 # server kept for a minute after its last program spares every test the start-up.
+mkdir -p "$WINEPREFIX"
 trap '/usr/lib/wine/wineserver -k || true' EXIT
 /usr/lib/wine/wineserver -p60 || true # fails only when a server runs already
 /usr/lib/wine/wine64 wineboot --init
