@@ -18,8 +18,9 @@ Unpacked Unpack(Extended x) {
 }
 
 Extended Infinity(bool negative) {
-    return Extended::FromBits(SignBit(negative) | Extended::kMaxBiasedExponent,
-                              Extended::kIntegerBit);
+    return Extended::FromBits(
+        static_cast<std::uint16_t>(SignBit(negative) | Extended::kMaxBiasedExponent),
+        Extended::kIntegerBit);
 }
 
 Extended Zero(bool negative) {

@@ -85,10 +85,6 @@ protected:
     std::uint16_t saved_ = 0;
 };
 
-std::string Describe(Extended x) {
-    return Hex(x);
-}
-
 // Compares a binary operation with its x87 counterpart on a pair of related operands.
 std::string CheckBinary(OperandSource& source, Extended (*soft)(Extended, Extended),
                         long double (*hard)(long double, long double), Pairing pairing) {
@@ -98,8 +94,7 @@ std::string CheckBinary(OperandSource& source, Extended (*soft)(Extended, Extend
     if (SameBits(actual, expected)) {
         return {};
     }
-    return Describe(a) + " , " + Describe(b) + " gave " + Describe(actual) + ", x87 " +
-           Describe(expected);
+    return Hex(a) + " , " + Hex(b) + " gave " + Hex(actual) + ", x87 " + Hex(expected);
 }
 
 TEST_F(X87CrossCheckTest, Add) {
@@ -144,7 +139,7 @@ TEST_F(X87CrossCheckTest, Compare) {
         if (std::memcmp(expected, actual, sizeof expected) == 0) {
             return {};
         }
-        return Describe(a) + " , " + Describe(b);
+        return Hex(a) + " , " + Hex(b);
     });
 }
 
@@ -156,7 +151,7 @@ TEST_F(X87CrossCheckTest, RoundToInteger) {
         if (SameBits(actual, expected)) {
             return {};
         }
-        return Describe(x) + " gave " + Describe(actual) + ", x87 " + Describe(expected);
+        return Hex(x) + " gave " + Hex(actual) + ", x87 " + Hex(expected);
     });
 }
 
@@ -168,8 +163,7 @@ TEST_F(X87CrossCheckTest, ToDouble) {
         if (std::memcmp(&expected, &actual, sizeof expected) == 0) {
             return {};
         }
-        return Describe(x) + " gave " + std::to_string(actual) + ", x87 " +
-               std::to_string(expected);
+        return Hex(x) + " gave " + std::to_string(actual) + ", x87 " + std::to_string(expected);
     });
 }
 
@@ -181,7 +175,7 @@ TEST_F(X87CrossCheckTest, FromDouble) {
         if (SameBits(actual, expected)) {
             return {};
         }
-        return std::to_string(x) + " gave " + Describe(actual) + ", x87 " + Describe(expected);
+        return std::to_string(x) + " gave " + Hex(actual) + ", x87 " + Hex(expected);
     });
 }
 
@@ -232,8 +226,8 @@ TEST_F(X87CrossCheckTest, ScaleByPowerOfTen) {
         if (SameBits(actual, expected)) {
             return {};
         }
-        return Describe(x) + " x 10^" + std::to_string(scale) + " gave " + Describe(actual) +
-               ", x87 " + Describe(expected);
+        return Hex(x) + " x 10^" + std::to_string(scale) + " gave " + Hex(actual) + ", x87 " +
+               Hex(expected);
     });
 }
 
