@@ -1,3 +1,4 @@
+#include "digit_step.h"
 #include "number.h"
 #include "powers_of_ten.h"
 
@@ -34,8 +35,7 @@ public:
             exact_ = false;
             value_ = static_cast<Extended>(integer_);
         }
-        value_ = value_ * Extended(10);
-        value_ = value_ + Extended(digit);
+        value_ = TimesTenPlusDigit(value_, digit);
     }
 
     Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : value_; }
