@@ -26,25 +26,33 @@ bool IsDigit(char c) {
 class DigitAccumulator {
 public:
     void Add(int digit) {
-        if (exact_) {
-            constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-            if (integer_ <= (kMax - static_cast<std::uint64_t>(digit)) / 10) {
-                integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
-                return;
-            }
-            exact_ = false;
-            value_ = static_cast<Extended>(integer_);
+        constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+        if (exact_ && integer_ <= (kMax - static_cast<std::uint64_t>(digit)) / 10) {
+            integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
+            return;
         }
-        value_ = TimesTenPlusDigit(value_, digit);
+        AddInexact(digit);
     }
 
     Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : value_; }
 
 private:
+    // Kept apart from the integer steps so that those stay small enough to inline into the
+    // digit loops.
+    void AddInexact(int digit);
+
     bool exact_ = true;
     std::uint64_t integer_ = 0;
     Extended value_;
 };
+
+void DigitAccumulator::AddInexact(int digit) {
+    if (exact_) {
+        exact_ = false;
+        value_ = static_cast<Extended>(integer_);
+    }
+    value_ = TimesTenPlusDigit(value_, digit);
+}
 
 class TextReader {
 public:
