@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through ctest.
+# Installs what is missing, builds everything and runs every test through ctest, then builds the
+# engine for aarch64 (its tests run under qemu-user) and for Windows (tools/cross-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
@@ -13,3 +14,4 @@ ctest --preset default
 tools/static-analysis.sh
 tools/sanitize.sh
 tools/fuzz-smoke.sh "${DENTAKU_FUZZ_SECONDS:-30}"
+tools/cross-test.sh
