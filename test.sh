@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through ctest.
+# Installs what is missing, builds everything and runs every test through ctest, then builds the
+# engine for aarch64 (its tests run under qemu-user) and for Windows (tools/cross-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
 
-ensure_packages cmake ninja-build g++ googletest libgtest-dev \
-    libbenchmark-dev libfast-float-dev qt6-base-dev libxcb1-dev pkgconf xvfb
+ensure_packages cmake ninja-build g++ googletest libgtest-dev qt6-base-dev fonts-ipafont-gothic \
+    libbenchmark-dev libfast-float-dev libxcb1-dev pkgconf xvfb
 
 cmake --preset default
 cmake --build --preset default
@@ -14,3 +15,4 @@ ctest --preset default
 tools/static-analysis.sh
 tools/sanitize.sh
 tools/fuzz-smoke.sh "${DENTAKU_FUZZ_SECONDS:-30}"
+tools/cross-test.sh

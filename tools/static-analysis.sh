@@ -19,10 +19,7 @@ run-clang-tidy -quiet -p "$build" "$(pwd)/(engine|ui|app|tests|bench)/.*\.cpp$" 
 }
 
 echo "== cppcheck"
-# cppcheck stops with an internal error on long double literals beyond the double range (the
-# tabled powers of ten); that error alone is let through for the engine's sources.
 cppcheck --project="$build/compile_commands.json" --quiet --error-exitcode=1 --inline-suppr \
     --enable=warning,performance,portability,style --suppress=missingIncludeSystem \
     -D__x86_64__ -D__GNUC__ --library=qt \
-    --suppress='cppcheckError:engine/src/*' \
     --file-filter='engine/*' --file-filter='ui/*' --file-filter='app/*'

@@ -1,4 +1,3 @@
-#include "fp_environment.h"
 #include "number.h"
 
 #include <dentaku/calculator.h>
@@ -43,7 +42,7 @@ double Folded(Fold fold, double accumulator, double v) {
         return Product(accumulator, v);
     case Fold::Divide:
         // A zero divisor (either sign) leaves the accumulator as it is, silently.
-        return v == 0.0 ? accumulator : Quotient(accumulator, v);
+        return IsZero(v) ? accumulator : Quotient(accumulator, v);
     }
     return accumulator;
 }
@@ -51,12 +50,11 @@ double Folded(Fold fold, double accumulator, double v) {
 } // namespace
 
 std::optional<std::string> Calculator::Press(Key key, std::string_view entryText) {
-    const ExtendedPrecisionScope precision;
     const Operation pending = pending_;
     // The fold an operation key applies; "x" and "÷" apply themselves to a non-zero accumulator
     // (negative zero counts as zero) before the pending operation is consulted.
     auto foldFor = [&](Operation own) {
-        if ((own == Operation::Multiply || own == Operation::Divide) && accumulator_ != 0.0) {
+        if ((own == Operation::Multiply || own == Operation::Divide) && !IsZero(accumulator_)) {
             return own == Operation::Multiply ? Fold::Multiply : Fold::Divide;
         }
         switch (pending) {
@@ -114,7 +112,7 @@ std::optional<std::string> Calculator::Preview(std::string_view entryText) const
     case Operation::Multiply:
         return FormatGeneral(Product(accumulator_, v), decimalSeparator_);
     case Operation::Divide:
-        if (v == 0.0) {
+        if (IsZero(v)) {
             return std::nullopt;
         }
         return FormatGeneral(Quotient(accumulator_, v), decimalSeparator_);

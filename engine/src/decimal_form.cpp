@@ -1,10 +1,8 @@
-#include "fp_environment.h"
 #include "powers_of_ten.h"
 
 #include <dentaku/decimal_form.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace dentaku {
@@ -31,12 +29,12 @@ struct SignificantDigits {
 // precision; when the estimated exponent falls one short this rounds twice, to 19 digits and
 // then to 18.
 SignificantDigits EighteenDigits(Extended magnitude) {
-    int exponent = EstimateDecimalExponent(std::ilogb(magnitude));
+    int exponent = EstimateDecimalExponent(magnitude.BinaryExponent());
     Extended scaled;
     for (;;) {
-        scaled = std::rint(ScaleByPowerOfTen(magnitude, kSignificantDigits - exponent));
+        scaled = ScaleByPowerOfTen(magnitude, kSignificantDigits - exponent).RoundToInteger();
         if (scaled >= static_cast<Extended>(kTenTo18)) {
-            scaled = std::rint(scaled / 10.0L);
+            scaled = (scaled / Extended(10)).RoundToInteger();
             ++exponent;
             break;
         }
@@ -45,7 +43,7 @@ SignificantDigits EighteenDigits(Extended magnitude) {
         }
         --exponent;
     }
-    auto value = static_cast<std::uint64_t>(scaled);
+    std::uint64_t value = scaled.ToUint64();
     // Rounding 10^19 - 1/2 or more down by ten can still reach 10^18: that is 10^17 one place up.
     if (value >= kTenTo18) {
         value = kTenTo17;
@@ -86,11 +84,10 @@ void CutHalfUp(std::string& digits, int& exponent, int place) {
 } // namespace
 
 DecimalForm ToDecimalForm(Extended x, int precision, int decimals) {
-    const ExtendedPrecisionScope extendedPrecision;
-    if (x == 0.0L) {
+    if (x.IsZero()) {
         return {};
     }
-    const SignificantDigits significant = EighteenDigits(std::fabs(x));
+    const SignificantDigits significant = EighteenDigits(x.Abs());
     DecimalForm form{false, DigitString(significant.value), significant.exponent};
 
     const int place = std::min(form.exponent + decimals, precision);
@@ -101,7 +98,7 @@ DecimalForm ToDecimalForm(Extended x, int precision, int decimals) {
         CutHalfUp(form.digits, form.exponent, place);
     }
     form.digits.erase(form.digits.find_last_not_of('0') + 1);
-    form.negative = !form.digits.empty() && x < 0.0L;
+    form.negative = !form.digits.empty() && x.IsNegative();
     return form;
 }
 

@@ -31,7 +31,7 @@ std::string Rest(const std::string& digits, int from) {
 } // namespace
 
 std::string FormatGeneral(double x, char decimalSeparator) {
-    const DecimalForm form = ToDecimalForm(x, kGeneralPrecision, kGeneralDecimals);
+    const DecimalForm form = ToDecimalForm(Extended(x), kGeneralPrecision, kGeneralDecimals);
     std::string text = form.negative ? "-" : "";
     const int e = form.exponent;
     if (e > kGeneralPrecision || e < -3) {
@@ -63,7 +63,7 @@ std::string FormatGeneral(double x, char decimalSeparator) {
 }
 
 std::string FormatFivePlaces(double x, char decimalSeparator) {
-    const DecimalForm form = ToDecimalForm(x, kFivePlacePrecision, kFivePlaceDecimals);
+    const DecimalForm form = ToDecimalForm(Extended(x), kFivePlacePrecision, kFivePlaceDecimals);
     const int e = form.exponent;
     if (e > kFivePlacePrecision) {
         return FormatGeneral(x, decimalSeparator);

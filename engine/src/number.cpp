@@ -1,17 +1,28 @@
 #include "number.h"
 
-#include "fp_environment.h"
-
 #include <dentaku/errors.h>
 
-#include <cmath>
+#include <bit>
+#include <cstdint>
 
 namespace dentaku {
 
+namespace {
+
+// Without the sign bit, so that either infinity matches.
+constexpr std::uint64_t kInfinityBits = std::uint64_t{0x7FF} << 53;
+
+} // namespace
+
+bool IsZero(double x) {
+    return (std::bit_cast<std::uint64_t>(x) << 1) == 0;
+}
+
 double RoundToNumber(Extended x) {
-    const ExtendedPrecisionScope precision;
     const double rounded = static_cast<double>(x);
-    if (std::isinf(rounded)) {
+    // Tested on the bits: comparing a subnormal in hardware would raise the caller's
+    // denormal-operand flag.
+    if ((std::bit_cast<std::uint64_t>(rounded) << 1) == kInfinityBits) {
         throw EOverflow();
     }
     return rounded;

@@ -1,11 +1,10 @@
-#include "fp_environment.h"
+#include "digit_step.h"
 #include "number.h"
 #include "powers_of_ten.h"
 
 #include <dentaku/conversions.h>
 #include <dentaku/errors.h>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -27,26 +26,33 @@ bool IsDigit(char c) {
 class DigitAccumulator {
 public:
     void Add(int digit) {
-        if (exact_) {
-            constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-            if (integer_ <= (kMax - static_cast<std::uint64_t>(digit)) / 10) {
-                integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
-                return;
-            }
-            exact_ = false;
-            value_ = static_cast<Extended>(integer_);
+        constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+        if (exact_ && integer_ <= (kMax - static_cast<std::uint64_t>(digit)) / 10) {
+            integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
+            return;
         }
-        value_ = value_ * 10.0L;
-        value_ = value_ + static_cast<Extended>(digit);
+        AddInexact(digit);
     }
 
     Extended Value() const { return exact_ ? static_cast<Extended>(integer_) : value_; }
 
 private:
+    // Kept apart from the integer steps so that those stay small enough to inline into the
+    // digit loops.
+    void AddInexact(int digit);
+
     bool exact_ = true;
     std::uint64_t integer_ = 0;
-    Extended value_ = 0.0L;
+    Extended value_;
 };
+
+void DigitAccumulator::AddInexact(int digit) {
+    if (exact_) {
+        exact_ = false;
+        value_ = static_cast<Extended>(integer_);
+    }
+    value_ = TimesTenPlusDigit(value_, digit);
+}
 
 class TextReader {
 public:
@@ -80,7 +86,6 @@ private:
 } // namespace
 
 Extended ParseExtended(std::string_view text, char decimalSeparator) {
-    const ExtendedPrecisionScope precision;
     TextReader reader(text);
     reader.SkipSpaces();
     const bool negative = reader.TakeSign();
@@ -121,13 +126,13 @@ Extended ParseExtended(std::string_view text, char decimalSeparator) {
 
     // An accumulator that overflowed stays infinite through every later step.
     const Extended accumulated = digits.Value();
-    if (std::isinf(accumulated)) {
+    if (accumulated.IsInfinite()) {
         throw EConvertError(text);
     }
-    Extended value = 0.0L;
+    Extended value;
     if (scale > -kScaleLimit) {
         value = ScaleByPowerOfTen(accumulated, static_cast<int>(scale));
-        if (std::isinf(value)) {
+        if (value.IsInfinite()) {
             throw EConvertError(text);
         }
     }

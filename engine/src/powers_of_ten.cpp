@@ -7,10 +7,11 @@ Extended ScaleByPowerOfTen(Extended x, int scale) {
     const int n = divide ? -scale : scale;
     const Extended factors[] = {kPowersOfTen[n % 32], kPowersOfTenBy32[(n / 32) % 16],
                                 kPowersOfTenBy512[n / 512]};
+    const Extended one(1);
     Extended result = x;
     for (const Extended factor : factors) {
         // Multiplying or dividing by 1 is exact, so a unit factor is simply skipped.
-        if (factor != 1.0L) {
+        if (factor != one) {
             result = divide ? result / factor : result * factor;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace dentaku {
@@ -117,11 +118,12 @@ TEST(ParseEntryTextTest, UsesTheGivenDecimalSeparator) {
 }
 
 TEST(ParseExtendedTest, KeepsExtendedPrecisionAndRange) {
-    EXPECT_EQ(ParseExtended("0.1"), 0.1L);
-    EXPECT_EQ(ParseExtended("18446744073709551615"), 18446744073709551615.0L);
-    EXPECT_EQ(ParseExtended("1e4932"), 1e4932L);
-    EXPECT_EQ(std::fpclassify(ParseExtended("1e-4940")), FP_SUBNORMAL);
-    EXPECT_TRUE(std::signbit(ParseExtended("-0")));
+    EXPECT_EQ(ParseExtended("0.1"), Extended::FromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD));
+    EXPECT_EQ(ParseExtended("18446744073709551615"),
+              Extended(std::uint64_t{18446744073709551615u}));
+    EXPECT_EQ(ParseExtended("1e4932"), Extended::FromBits(0x7FFE, 0xD72CB2A95C7EF6CD));
+    EXPECT_TRUE(ParseExtended("1e-4940").IsSubnormal());
+    EXPECT_TRUE(ParseExtended("-0").IsNegative());
 }
 
 TEST(ParseEntryTextTest, HandlesLongTexts) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -57,11 +56,9 @@ std::pair<std::uint64_t, long> RoundedPowerOfTen(int k) {
 
 void ExpectCorrectlyRounded(Extended power, int k) {
     const auto [significand, exponent] = RoundedPowerOfTen(k);
-    int binaryExponent = 0;
-    const Extended fraction = std::frexp(power, &binaryExponent);
-    const auto tableSignificand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    EXPECT_EQ(tableSignificand, significand) << "10^" << k;
-    EXPECT_EQ(binaryExponent - 64, exponent) << "10^" << k;
+    EXPECT_EQ(power.Significand(), significand) << "10^" << k;
+    // The significand's last bit weighs 2^(biased exponent - 16383 - 63).
+    EXPECT_EQ(power.SignExponent() - 16383 - 63, exponent) << "10^" << k;
 }
 
 TEST(PowersOfTenTest, EveryEntryIsCorrectlyRounded) {
@@ -77,11 +74,13 @@ TEST(PowersOfTenTest, EveryEntryIsCorrectlyRounded) {
 }
 
 TEST(PowersOfTenTest, ScalesOneRankAtATime) {
-    EXPECT_EQ(ScaleByPowerOfTen(3.0L, 5), 300000.0L);
-    EXPECT_EQ(ScaleByPowerOfTen(300000.0L, -5), 3.0L);
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, 4932), (1e4L * 1e320L) * 1e4608L);
-    EXPECT_EQ(ScaleByPowerOfTen(1.0L, -600), ((1.0L / 1e24L) / 1e64L) / 1e512L);
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(10.0L, 4932)));
+    EXPECT_EQ(ScaleByPowerOfTen(Extended(3), 5), Extended(300000));
+    EXPECT_EQ(ScaleByPowerOfTen(Extended(300000), -5), Extended(3));
+    EXPECT_EQ(ScaleByPowerOfTen(Extended(1), 4932),
+              (kPowersOfTen[4] * kPowersOfTenBy32[10]) * kPowersOfTenBy512[9]);
+    EXPECT_EQ(ScaleByPowerOfTen(Extended(1), -600),
+              ((Extended(1) / kPowersOfTen[24]) / kPowersOfTenBy32[2]) / kPowersOfTenBy512[1]);
+    EXPECT_TRUE(ScaleByPowerOfTen(Extended(10), 4932).IsInfinite());
 }
 
 } // namespace

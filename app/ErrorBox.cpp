@@ -1,0 +1,97 @@
+#include "ErrorBox.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Breaking lines anywhere keeps the layout of a very long unbroken text fast.
+constexpr QTextOption::WrapMode kWrap = QTextOption::WrapAnywhere;
+
+// Sizes the view to its text, laid out as the view will, but to at most half the screen's width
+// (500 pixels at most) and half its height; beyond that the text scrolls.
+void FitToText(QPlainTextEdit& view, const QRect& screen) {
+    const int maxWidth = std::min(screen.width() / 2, 500);
+    QTextLayout layout(view.toPlainText(), view.font());
+    QTextOption option;
+    option.setWrapMode(kWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal widest = 0;
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(maxWidth);
+        widest = std::max(widest, line.naturalTextWidth());
+        height += line.height();
+    }
+    layout.endLayout();
+
+    // The view keeps a margin around its text and a pixel for the caret.
+    const int margins = int(std::ceil(2 * view.document()->documentMargin())) + 1;
+    const int width = int(std::ceil(widest)) + margins;
+    const int maxHeight = screen.height() / 2;
+    if (height + margins <= maxHeight) {
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setFixedSize(width, int(std::ceil(height)) + margins);
+    } else {
+        view.setFixedSize(width + view.verticalScrollBar()->sizeHint().width(), maxHeight);
+    }
+}
+
+} // namespace
+
+ErrorBox::ErrorBox(QWidget* owner, const QString& title, const QString& text)
+    : QDialog(owner), text_(text) {
+    setWindowTitle(title);
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
+
+    auto* view = new QPlainTextEdit(text, this);
+    view->setReadOnly(true);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->setAutoFillBackground(false);
+    view->setWordWrapMode(kWrap);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    FitToText(*view, screen->availableGeometry());
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+    layout->addWidget(view, 0, 1);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+}
+
+void ErrorBox::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Copy)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    const QString rule = QStringLiteral("---------------------------\n");
+    QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text_ + u'\n' +
+                                          rule + tr("OK") + u'\n' + rule);
+}

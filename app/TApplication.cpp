@@ -1,0 +1,45 @@
+#include "TApplication.h"
+
+#include "ApplicationTitle.h"
+#include "DecimalSeparator.h"
+#include "ErrorBox.h"
+#include "ReportText.h"
+
+#include <QIcon>
+#include <QLocale>
+
+TApplication::TApplication(char* programName)
+    : ProgramNameOnly(programName), QApplication(programArgumentCount, programArguments),
+      title_(dentaku::app::ApplicationTitle(applicationFilePath())) {
+    Q_INIT_RESOURCE(dentaku);
+    // The name goes to the desktop (the window class); a display name would also be appended to
+    // the main window's caption, which must stay as it is.
+    setApplicationName(title_);
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+    ReadDecimalSeparator();
+}
+
+void TApplication::Run() {
+    mainForm_->show();
+    exec();
+}
+
+void TApplication::ShowException(const dentaku::Exception& failure) {
+    ErrorBox box(mainForm_.get(), title_, dentaku::app::ReportText(failure.Message()));
+    box.exec();
+}
+
+bool TApplication::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        ReadDecimalSeparator();
+    return QApplication::event(event);
+}
+
+void TApplication::ReadDecimalSeparator() {
+    decimalSeparator_ = dentaku::app::DecimalSeparatorOf(QLocale());
+}

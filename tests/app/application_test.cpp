@@ -1,0 +1,369 @@
+#define QTEST_QPA_MOUSE_HANDLING
+#include "application_test.h"
+
+#include "ModalWatcher.h"
+
+#include "ApplicationTitle.h"
+#include "DecimalSeparator.h"
+#include "Entry.h"
+#include "ErrorBox.h"
+#include "FloatingPoint.h"
+#include "ReportText.h"
+#include "TApplication.h"
+#include "Unit1.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QStyle>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// What a test sees of an open error box.
+struct BoxSeen {
+    QString title;
+    QString text;
+    QStringList buttons;
+    bool criticalIcon = false;
+    bool modal = false;
+    QWidget* owner = nullptr;
+    QRect frame;
+    QRect okButton;
+};
+
+BoxSeen Examine(QWidget* widget) {
+    BoxSeen seen;
+    auto* box = qobject_cast<ErrorBox*>(widget);
+    if (box == nullptr)
+        return seen;
+    seen.title = box->windowTitle();
+    if (auto* view = box->findChild<QPlainTextEdit*>())
+        seen.text = view->toPlainText();
+    for (const QPushButton* button : box->findChildren<QPushButton*>())
+        seen.buttons << button->text().remove(u'&');
+    if (const QPushButton* ok = box->findChild<QPushButton*>())
+        seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    const int iconSize = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+    const QImage critical = box->style()
+                                ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
+                                .pixmap(iconSize)
+                                .toImage();
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        seen.criticalIcon = seen.criticalIcon || label->pixmap().toImage() == critical;
+    seen.modal = box->isModal();
+    seen.owner = box->parentWidget();
+    seen.frame = box->frameGeometry();
+    return seen;
+}
+
+// A window that cannot be built.
+class FailingForm : public QWidget {
+public:
+    explicit FailingForm(dentaku::ui::FormOwner&) {
+        throw dentaku::Exception("TForm1 リソースが見つかりません");
+    }
+};
+
+QLineEdit* Edit1() {
+    return Form1->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+}
+
+QPushButton* Key(const QString& caption) {
+    for (QPushButton* key : Form1->findChildren<QPushButton*>())
+        if (key->text() == caption)
+            return key;
+    return nullptr;
+}
+
+// Clicks into the entry box, types the steps that are not key captions over its text and clicks
+// the keys whose captions the others are.
+void Run(const QStringList& steps) {
+    const QStringList captions = {"＋", "＝", "－", "×", "÷", "AC"};
+    for (const QString& step : steps) {
+        if (captions.contains(step)) {
+            QTest::mouseClick(Key(step), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(Edit1(), Qt::LeftButton);
+            Edit1()->selectAll();
+            QTest::keyClicks(Edit1(), step);
+        }
+    }
+}
+
+std::uint16_t X87ControlWord() {
+    std::uint16_t word = 0;
+    asm volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+} // namespace
+
+void ApplicationTest::init() {
+    application_.setQuitOnLastWindowClosed(false);
+}
+
+void ApplicationTest::cleanup() {
+    QLocale::setDefault(QLocale::c());
+}
+
+void ApplicationTest::ShowWindow() {
+    application_.Initialize();
+    application_.CreateForm(Form1);
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void ApplicationTest::title_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("extension in capitals") << "/opt/calc/MyCalc.EXE"
+                                           << "Mycalc";
+    QTest::newRow("cut at the first dot") << "tool.backup.exe"
+                                          << "tool";
+    QTest::newRow("dots in the folder do not count") << "/home/a.b/Dentaku"
+                                                     << "Dentaku";
+    QTest::newRow("no extension, first kept lower") << "/usr/bin/dentaku"
+                                                    << "dentaku";
+    QTest::newRow("beyond ASCII") << "/x/ÉCRAN.bin"
+                                  << "Écran";
+    QTest::newRow("name begins with a dot") << "/x/.hidden"
+                                            << "";
+}
+
+void ApplicationTest::title() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(dentaku::app::ApplicationTitle(path), title);
+}
+
+void ApplicationTest::reportText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Japanese") << "浮動小数点数のオーバーフロー"
+                              << "浮動小数点数のオーバーフロー.";
+    QTest::newRow("ends in a dot") << "Done."
+                                   << "Done.";
+    QTest::newRow("ends in a parenthesis") << "f(x)"
+                                           << "f(x)";
+    QTest::newRow("ends in a space") << "abc "
+                                     << "abc ";
+    QTest::newRow("ends in a hyphen") << "a-"
+                                      << "a-";
+    QTest::newRow("ends in a slash") << "a/"
+                                     << "a/.";
+    QTest::newRow("ends in a question mark") << "why?"
+                                             << "why?.";
+    QTest::newRow("ends in an accented letter") << "café"
+                                                << "café.";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void ApplicationTest::reportText() {
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(dentaku::app::ReportText(message.toStdString()), text);
+}
+
+void ApplicationTest::decimalSeparatorOf_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<char>("separator");
+
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ',';
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
+    QTest::newRow("C") << QLocale::c() << '.';
+    QTest::newRow("Arabic, a two-byte separator")
+        << QLocale(QLocale::Arabic, QLocale::Egypt) << '.';
+}
+
+void ApplicationTest::decimalSeparatorOf() {
+    QFETCH(QLocale, locale);
+    QFETCH(char, separator);
+    QCOMPARE(dentaku::app::DecimalSeparatorOf(locale), separator);
+}
+
+void ApplicationTest::floatingPointEnvironment() {
+    const std::uint16_t doublePrecision = 0x027F;
+    asm volatile("fldcw %0" : : "m"(doublePrecision));
+    dentaku::app::SetFloatingPointEnvironment();
+    QCOMPARE(X87ControlWord(), std::uint16_t(0x037F));
+}
+
+// Our own 32 x 32, 16-colour icon, shown by the window, which has none of its own.
+void ApplicationTest::mainIcon() {
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    const QImage image = icon.pixmap(32).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    QVERIFY(colours.size() <= 16);
+
+    ShowWindow();
+    QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+void ApplicationTest::errorBox_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("not a number") << "'abc' は浮動小数点数ではありません"
+                                  << "'abc' は浮動小数点数ではありません.";
+    QTest::newRow("overflow") << "浮動小数点数のオーバーフロー"
+                              << "浮動小数点数のオーバーフロー.";
+    QTest::newRow("markup shows literally")
+        << "'<b>x</b><img src=\"/etc/x.png\">' は浮動小数点数ではありません"
+        << "'<b>x</b><img src=\"/etc/x.png\">' は浮動小数点数ではありません.";
+}
+
+void ApplicationTest::errorBox() {
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    ShowWindow();
+
+    BoxSeen seen;
+    ModalWatcher watcher([&](QWidget* box) { seen = Examine(box); });
+    application_.ShowException(dentaku::Exception(message.toStdString()));
+
+    QCOMPARE(watcher.BoxesSeen(), 1);
+    QVERIFY(!watcher.TimedOut());
+    QCOMPARE(seen.title, application_.Title());
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.buttons, QStringList{"OK"});
+    QVERIFY(seen.criticalIcon);
+    QVERIFY(seen.modal);
+    QCOMPARE(seen.owner, Form1);
+}
+
+void ApplicationTest::ctrlCCopiesTitleAndText() {
+    ShowWindow();
+    QGuiApplication::clipboard()->clear();
+    ModalWatcher watcher(
+        [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier); });
+    application_.ShowException(dentaku::EOverflow());
+
+    QCOMPARE(watcher.BoxesSeen(), 1);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(application_.Title() + u'\n'), qPrintable(copied));
+    QVERIFY2(copied.contains(QStringLiteral("浮動小数点数のオーバーフロー.\n")),
+             qPrintable(copied));
+}
+
+void ApplicationTest::longMessageKeepsTheBoxOnTheScreen() {
+    ShowWindow();
+    const QRect screen = Form1->screen()->availableGeometry();
+    for (const char* unit : {"1", "1 "}) {
+        std::string entry;
+        while (entry.size() < 100'000)
+            entry += unit;
+
+        BoxSeen seen;
+        ModalWatcher watcher([&](QWidget* box) { seen = Examine(box); });
+        application_.ShowException(dentaku::EConvertError(entry));
+
+        QCOMPARE(watcher.BoxesSeen(), 1);
+        QVERIFY(!watcher.TimedOut());
+        QVERIFY(seen.text.startsWith(QString::fromStdString("'" + entry + "' は")));
+        QVERIFY2(screen.contains(seen.okButton),
+                 qPrintable(
+                     QStringLiteral("OK at %1,%2").arg(seen.okButton.x()).arg(seen.okButton.y())));
+        QVERIFY(screen.contains(seen.frame));
+    }
+}
+
+// abc ＋ shows the box; while it is open the window takes no click; after OK the window is as it
+// was, the focus back on ＋, and the calculation goes on.
+void ApplicationTest::failingKeyIsReportedAndTheWindowCarriesOn() {
+    ShowWindow();
+    Run({"12", "＋", "abc"});
+
+    BoxSeen seen;
+    ModalWatcher watcher([&](QWidget* box) {
+        seen = Examine(box);
+        QTest::mouseClick(Key("AC"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Key("＋"), Qt::LeftButton);
+
+    QCOMPARE(watcher.BoxesSeen(), 1);
+    QCOMPARE(seen.text, QStringLiteral("'abc' は浮動小数点数ではありません."));
+    QCOMPARE(seen.title, application_.Title());
+    QCOMPARE(Edit1()->text(), QStringLiteral("abc"));
+    // No window is active once the box has gone on this platform; the window keeps its focus.
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), Key("＋"));
+
+    Run({"30", "＝"});
+    QCOMPARE(Edit1()->text(), QStringLiteral("42"));
+}
+
+void ApplicationTest::failedCreationIsReportedAndEndsWithZero() {
+    auto* form = reinterpret_cast<FailingForm*>(this);
+    BoxSeen seen;
+    ModalWatcher watcher([&](QWidget* box) { seen = Examine(box); });
+
+    QCOMPARE(dentaku::app::RunProgram(application_, form), 0);
+
+    QCOMPARE(form, nullptr);
+    QCOMPARE(watcher.BoxesSeen(), 1);
+    QCOMPARE(seen.text, QStringLiteral("TForm1 リソースが見つかりません."));
+    QCOMPARE(seen.title, application_.Title());
+    QCOMPARE(seen.owner, nullptr);
+}
+
+// With a comma as the locale's separator numbers read and show with it, and a change of locale
+// reported by Qt is followed at once.
+void ApplicationTest::separatorFollowsTheLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ShowWindow();
+    const ModalWatcher noBox;
+    Run({"1,5", "＋", "1", "＝"});
+    QCOMPARE(Edit1()->text(), QStringLiteral("2,5"));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&application_, &change);
+    Run({"AC", "1.5", "＋", "1", "＝"});
+    QCOMPARE(Edit1()->text(), QStringLiteral("2.5"));
+    QCOMPARE(noBox.BoxesSeen(), 0);
+}
+
+void ApplicationTest::closingTheWindowEndsTheProgramWithZero() {
+    application_.setQuitOnLastWindowClosed(true);
+    const ModalWatcher noBox;
+    QString shown;
+    QTimer driver;
+    QElapsedTimer clock;
+    clock.start();
+    connect(&driver, &QTimer::timeout, [&] {
+        if (clock.elapsed() > 5000 && Form1 != nullptr) {
+            Form1->close();
+        } else if (Form1 != nullptr && Form1->isActiveWindow()) {
+            Run({"12", "＋", "30", "＝"});
+            shown = Edit1()->text();
+            Form1->close();
+        }
+    });
+    driver.start(10);
+
+    QCOMPARE(dentaku::app::RunProgram(application_, Form1), 0);
+    QCOMPARE(shown, QStringLiteral("42"));
+    QCOMPARE(noBox.BoxesSeen(), 0);
+}
+
+int main(int argc, char* argv[]) {
+    TApplication application(argv[0]);
+    ApplicationTest test(application);
+    return QTest::qExec(&test, argc, argv);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TApplication.h"
+
+#include <QObject>
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ApplicationTest(TApplication& application) : application_(application) {}
+
+private slots:
+    void init();
+    void cleanup();
+
+    void title_data();
+    void title();
+    void reportText_data();
+    void reportText();
+    void decimalSeparatorOf_data();
+    void decimalSeparatorOf();
+    void floatingPointEnvironment();
+    void mainIcon();
+
+    void errorBox_data();
+    void errorBox();
+    void ctrlCCopiesTitleAndText();
+    void longMessageKeepsTheBoxOnTheScreen();
+    void failingKeyIsReportedAndTheWindowCarriesOn();
+    void failedCreationIsReportedAndEndsWithZero();
+    void separatorFollowsTheLocale();
+    void closingTheWindowEndsTheProgramWithZero();
+
+private:
+    void ShowWindow();
+
+    TApplication& application_;
+};

@@ -1,0 +1,7 @@
+#include "ClientScrollArea.h"
+
+#include <QKeyEvent>
+
+void ClientScrollArea::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+}
