@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-// Everything runs under the x87 control word a process starts with, 0x037F (64-bit precision,
-// rounding to nearest, every exception masked), which is also the one the calculator sets.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
