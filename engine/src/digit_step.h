@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extended_rounding.h"
 #include "wide_integer.h"
 
 #include <dentaku/extended.h>
@@ -31,10 +32,7 @@ inline Extended TimesTenPlusDigit(Extended accumulator, int digit) {
     std::uint64_t significand = (product.high << (64 - shift)) | (product.low >> shift);
     int productExponent = exponent + shift;
     if (rest > half || (rest == half && (significand & 1) != 0)) {
-        if (++significand == 0) {
-            significand = Extended::kIntegerBit;
-            ++productExponent;
-        }
+        IncrementSignificand(significand, productExponent);
     }
     if (productExponent >= Extended::kMaxBiasedExponent) {
         return Extended::FromBits(Extended::kMaxBiasedExponent, Extended::kIntegerBit);
@@ -43,10 +41,7 @@ inline Extended TimesTenPlusDigit(Extended accumulator, int digit) {
     // last place: only at exactly 16 may it reach half of one (8, a tie, or 9).
     const bool lastBitWeighs16 = productExponent == kLargeExponent + 3;
     if (lastBitWeighs16 && (digit > 8 || (digit == 8 && (significand & 1) != 0))) {
-        if (++significand == 0) {
-            significand = Extended::kIntegerBit;
-            ++productExponent;
-        }
+        IncrementSignificand(significand, productExponent);
     }
     return Extended::FromBits(static_cast<std::uint16_t>(productExponent), significand);
 }

@@ -45,10 +45,7 @@ Extended RoundToExtended(bool negative, int exponent, Uint128 significand, bool 
     const bool roundBit = (significand.low >> 63) != 0;
     sticky = sticky || (significand.low << 1) != 0;
     if (roundBit && (sticky || (result & 1) != 0)) {
-        if (++result == 0) {
-            result = Extended::kIntegerBit;
-            ++exponent;
-        }
+        IncrementSignificand(result, exponent);
     }
     if (exponent >= Extended::kMaxBiasedExponent) {
         return Infinity(negative);

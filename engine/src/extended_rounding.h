@@ -18,6 +18,16 @@ struct Unpacked {
 
 Unpacked Unpack(Extended x);
 
+// Adds one unit in the last place; a significand of all ones carries into the exponent.
+inline void IncrementSignificand(std::uint64_t& significand, int& exponent) {
+    if (significand == ~std::uint64_t{0}) {
+        significand = Extended::kIntegerBit;
+        ++exponent;
+    } else {
+        ++significand;
+    }
+}
+
 Extended Infinity(bool negative);
 Extended Zero(bool negative);
 

@@ -56,7 +56,7 @@ void DigitAccumulator::AddInexact(int digit) {
 
 class TextReader {
 public:
-    TextReader(std::string_view text) : text_(text) {}
+    explicit TextReader(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return pos_ == text_.size(); }
     bool Next(char c) const { return !AtEnd() && text_[pos_] == c; }

@@ -12,6 +12,7 @@ Extended ScaleByPowerOfTen(Extended x, int scale) {
     for (const Extended factor : factors) {
         // Multiplying or dividing by 1 is exact, so a unit factor is simply skipped.
         if (factor != one) {
+            // cppcheck-suppress useStlAlgorithm
             result = divide ? result / factor : result * factor;
         }
     }

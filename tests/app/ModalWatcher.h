@@ -42,7 +42,8 @@ private:
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
     }
 
-    static constexpr int kDeadlineMs = 5000;
+    // Generous enough for a megabyte-long message laid out under the sanitizers.
+    static constexpr int kDeadlineMs = 20000;
     std::function<void(QWidget*)> examine_;
     QTimer timer_;
     QElapsedTimer clock_;

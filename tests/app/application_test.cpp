@@ -308,6 +308,39 @@ void ApplicationTest::failingKeyIsReportedAndTheWindowCarriesOn() {
     QCOMPARE(Edit1()->text(), QStringLiteral("42"));
 }
 
+void ApplicationTest::megabytePasteFailsEveryKeyAndChangesNothing_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* key : {"＋", "－", "×", "÷", "＝"})
+        QTest::newRow(key) << QString::fromUtf8(key);
+}
+
+// A megabyte pasted into the box: the key reports it, and neither the box nor the calculation
+// loses anything.
+void ApplicationTest::megabytePasteFailsEveryKeyAndChangesNothing() {
+    QFETCH(QString, key);
+    ShowWindow();
+    Run({"12", "＋"});
+    QString paste;
+    while (paste.size() < (1 << 20))
+        paste += QStringLiteral("1<b>x</b>\t\u0001９");
+    paste.truncate(1 << 20);
+    QGuiApplication::clipboard()->setText(paste);
+    QTest::mouseClick(Edit1(), Qt::LeftButton);
+    QTest::keyClick(Edit1(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(Edit1()->text() == paste);
+
+    BoxSeen seen;
+    ModalWatcher watcher([&](QWidget* box) { seen = Examine(box); });
+    QTest::mouseClick(Key(key), Qt::LeftButton);
+    QCOMPARE(watcher.BoxesSeen(), 1);
+    QVERIFY(!watcher.TimedOut());
+    QVERIFY(seen.text.startsWith(u'\'' + paste + QStringLiteral("' は")));
+    QVERIFY(Edit1()->text() == paste);
+
+    Run({"30", "＝"});
+    QCOMPARE(Edit1()->text(), QStringLiteral("42"));
+}
+
 void ApplicationTest::failedCreationIsReportedAndEndsWithZero() {
     auto* form = reinterpret_cast<FailingForm*>(this);
     BoxSeen seen;

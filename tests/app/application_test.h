@@ -28,6 +28,8 @@ private slots:
     void ctrlCCopiesTitleAndText();
     void longMessageKeepsTheBoxOnTheScreen();
     void failingKeyIsReportedAndTheWindowCarriesOn();
+    void megabytePasteFailsEveryKeyAndChangesNothing_data();
+    void megabytePasteFailsEveryKeyAndChangesNothing();
     void failedCreationIsReportedAndEndsWithZero();
     void separatorFollowsTheLocale();
     void closingTheWindowEndsTheProgramWithZero();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -160,7 +161,7 @@ TEST_F(X87CrossCheckTest, ToDouble) {
         const Extended x = source.DoubleRounding();
         const double expected = static_cast<double>(ToX87(x));
         const double actual = static_cast<double>(x);
-        if (std::memcmp(&expected, &actual, sizeof expected) == 0) {
+        if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual)) {
             return {};
         }
         return Hex(x) + " gave " + std::to_string(actual) + ", x87 " + std::to_string(expected);

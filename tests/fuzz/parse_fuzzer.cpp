@@ -23,7 +23,7 @@ void CheckText(std::string_view text, char separator) {
     bool accepted = false;
     try {
         const Extended value = ParseExtended(text, separator);
-        FUZZ_CHECK(std::isfinite(value));
+        FUZZ_CHECK(!value.IsInfinite() && !value.IsNaN());
         accepted = true;
     } catch (const EConvertError& error) {
         CheckConvertError(error, text);
