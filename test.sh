@@ -5,11 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
 
-ensure_packages cmake ninja-build g++ googletest libgtest-dev qt6-base-dev fonts-ipafont-gothic
+ensure_packages cmake ninja-build g++ googletest libgtest-dev qt6-base-dev fonts-ipafont-gothic \
+    libbenchmark-dev libfast-float-dev libxcb1-dev pkgconf xvfb \
+    librsvg2-bin dpkg-dev desktop-file-utils appstream
 
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+tools/check-package.sh
 
 tools/static-analysis.sh
 tools/sanitize.sh

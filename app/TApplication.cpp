@@ -15,6 +15,8 @@ TApplication::TApplication(char* programName)
     // The name goes to the desktop (the window class); a display name would also be appended to
     // the main window's caption, which must stay as it is.
     setApplicationName(title_);
+    // The installed desktop entry's name, by which desktops match the window to it.
+    setDesktopFileName(QStringLiteral("io.github.dentaku.Dentaku"));
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 }
 

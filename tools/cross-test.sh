@@ -24,10 +24,12 @@ build_target() {
         cmake --build "$gtest_build"
         cmake --install "$gtest_build"
     fi
-    # Tests are listed when ctest starts rather than right after the build, through the same
-    # emulator that runs them.
+    # The engine alone: the window, the benchmarks and their libraries are built for this
+    # machine only. Tests are listed when ctest starts rather than right after the build, through
+    # the same emulator that runs them.
     cmake -S . -B "$root/$target/dentaku" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DDENTAKU_BUILD_GUI=OFF -DDENTAKU_BUILD_BENCHMARKS=OFF \
         -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
         -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "$@"
     cmake --build "$root/$target/dentaku"

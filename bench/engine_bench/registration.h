@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dentaku::bench {
+
+void RegisterParseBenchmarks();
+void RegisterFormatBenchmarks();
+void RegisterPressBenchmarks();
+
+} // namespace dentaku::bench

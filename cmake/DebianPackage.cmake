@@ -1,0 +1,19 @@
+# `cpack` in the build folder makes dentaku_<version>_amd64.deb from the install rules.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dentaku)
+set(CPACK_PACKAGE_VENDOR "Dentaku")
+set(CPACK_PACKAGE_CONTACT "Dentaku maintainers <maintainers@dentaku.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small, exact desktop calculator")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Dentaku is a small desktop calculator: one window with an entry box and six keys. Every result is worked out at extended precision; sums, products and quotients are shown with up to 15 significant digits, differences rounded to five decimal places.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries come from dpkg-shlibdeps; the font is loaded by name at run time, so it is named.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+
+include(CPack)

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the default build, unpacks it into a temporary root and checks
+# what it holds: exactly the expected files, icons of the right sizes, the dependencies, and a
+# desktop entry and metainfo that the validators accept.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/ensure-packages.sh
+ensure_packages dpkg-dev desktop-file-utils appstream
+
+build=build/default
+id=io.github.dentaku.Dentaku
+(cd "$build" && cpack -G DEB >/dev/null)
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+package="$build/dentaku_${version}_amd64.deb"
+[ -f "$package" ] || { echo "no package at $package" >&2; exit 1; }
+
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$package" "$root"
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+expected="$(sort <<EOF_FILES
+./usr/bin/dentaku
+./usr/share/applications/$id.desktop
+./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/16x16/apps/$id.png
+./usr/share/icons/hicolor/256x256/apps/$id.png
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
+./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/metainfo/$id.metainfo.xml
+EOF_FILES
+)"
+actual="$(cd "$root" && find . ! -type d | sort)"
+if [ "$actual" != "$expected" ]; then
+    fail "the package's files differ from the expected list:"
+    diff <(echo "$expected") <(echo "$actual") >&2 || true
+fi
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+for size in 16 32 48 64 128 256; do
+    png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$png" ] || continue
+    read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+    [ "$width x $height" = "$size x $size" ] || fail "$png is $width x $height, not $size x $size"
+done
+
+file_type="$(od -An -c -N4 "$root/usr/bin/dentaku" | tr -d ' ')"
+[ "$file_type" = '177ELF' ] && [ -x "$root/usr/bin/dentaku" ] ||
+    fail "usr/bin/dentaku is not an executable"
+
+depends="$(dpkg-deb --field "$package" Depends)"
+for needed in fonts-ipafont-gothic libqt6widgets6 libc6; do
+    grep -qw -- "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "appstreamcli validate"
+
+echo "package: $package"
+echo "Depends: $depends"
+if [ "$failures" -ne 0 ]; then
+    echo "$failures package checks failed" >&2
+    exit 1
+fi
+echo "package checks passed"
