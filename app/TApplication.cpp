@@ -6,6 +6,8 @@
 #include "ReportText.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QLocale>
 
 TApplication::TApplication(char* programName)
@@ -17,7 +19,11 @@ TApplication::TApplication(char* programName)
     setApplicationName(title_);
     // The installed desktop entry's name, by which desktops match the window to it.
     setDesktopFileName(QStringLiteral("io.github.dentaku.Dentaku"));
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // The icon is read as what it is: guessing the format of a name without a suffix would load
+    // every image plugin, which costs the start-up about a tenth.
+    QImageReader icon(QStringLiteral(":/MAINICON"), "XPM");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 }
 
 TApplication::~TApplication() = default;

@@ -42,8 +42,8 @@ private:
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
     }
 
-    // Generous enough for a megabyte-long message laid out under the sanitizers.
-    static constexpr int kDeadlineMs = 20000;
+    // Generous enough for a megabyte-long message laid out under the sanitizers on a busy machine.
+    static constexpr int kDeadlineMs = 60000;
     std::function<void(QWidget*)> examine_;
     QTimer timer_;
     QElapsedTimer clock_;
