@@ -11,6 +11,7 @@
 #include "ReportText.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "x87_control.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -95,12 +96,6 @@ void Run(const QStringList& steps) {
             QTest::keyClicks(Edit1(), step);
         }
     }
-}
-
-std::uint16_t X87ControlWord() {
-    std::uint16_t word = 0;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
 }
 
 } // namespace
@@ -196,7 +191,7 @@ void ApplicationTest::floatingPointEnvironment() {
     const std::uint16_t doublePrecision = 0x027F;
     asm volatile("fldcw %0" : : "m"(doublePrecision));
     dentaku::app::SetFloatingPointEnvironment();
-    QCOMPARE(X87ControlWord(), std::uint16_t(0x037F));
+    QCOMPARE(dentaku::test::X87ControlWord(), std::uint16_t(0x037F));
 }
 
 // Our own 32 x 32, 16-colour icon, shown by the window, which has none of its own.

@@ -3,6 +3,7 @@
 #include "extended_digest.h"
 #include "extended_operands.h"
 #include "powers_of_ten.h"
+#include "x87_control.h"
 
 #include <dentaku/extended.h>
 
@@ -18,6 +19,9 @@
 
 namespace dentaku {
 namespace {
+
+using test::SetX87ControlWord;
+using test::X87ControlWord;
 
 constexpr int kOperandsPerOperation = 1'000'000;
 
@@ -44,16 +48,6 @@ Extended FromX87(long double x) {
 
 bool SameBits(Extended a, Extended b) {
     return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-}
-
-std::uint16_t X87ControlWord() {
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-void SetX87ControlWord(std::uint16_t word) {
-    asm volatile("fnclex\n\tfldcw %0" : : "m"(word));
 }
 
 // The x87 at 64-bit precision, rounding to nearest, every exception masked; the previous

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "x87_control.h"
+
 #include <cfenv>
 #include <cstdint>
 #include <cstring>
@@ -11,25 +13,10 @@
 namespace dentaku {
 namespace {
 
-std::uint16_t X87ControlWord() {
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-void SetX87ControlWord(std::uint16_t word) {
-    asm volatile("fclex\n\tfldcw %0" : : "m"(word));
-}
-
-std::uint32_t SseControlStatus() {
-    std::uint32_t word;
-    asm volatile("stmxcsr %0" : "=m"(word));
-    return word;
-}
-
-void SetSseControlStatus(std::uint32_t word) {
-    asm volatile("ldmxcsr %0" : : "m"(word));
-}
+using test::SetSseControlStatus;
+using test::SetX87ControlWord;
+using test::SseControlStatus;
+using test::X87ControlWord;
 
 // Hexadecimal digits of a double's bits, written without floating-point instructions.
 std::string BitPattern(double x) {
