@@ -5,9 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
 
-ensure_packages cmake ninja-build g++ googletest libgtest-dev qt6-base-dev fonts-ipafont-gothic \
-    libbenchmark-dev libfast-float-dev libxcb1-dev pkgconf xvfb \
-    librsvg2-bin dpkg-dev desktop-file-utils appstream
+ensure_build_packages
 
 cmake --preset default
 cmake --build --preset default

@@ -29,8 +29,8 @@ bare="$(realpath "$2")"
 timer="${timer:-$(dirname "$bare")/time_to_map}"
 
 source "$(dirname "$0")/../tools/ensure-packages.sh"
-if ! command -v Xvfb >/dev/null 2>&1 && ! ensure_packages xvfb; then
-    echo "startup.sh: skipped, Xvfb is not installed and cannot be installed" >&2
+if ! ensure_packages xvfb procps; then
+    echo "startup.sh: skipped, Xvfb or ps is not installed and cannot be installed" >&2
     exit 77
 fi
 

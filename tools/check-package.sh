@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the default build, unpacks it into a temporary root and checks
+# Builds the Debian package (tools/build-package.sh), unpacks it into a temporary root and checks
 # what it holds: exactly the expected files, icons of the right sizes, the dependencies, and a
 # desktop entry and metainfo that the validators accept.
 set -euo pipefail
@@ -7,12 +7,8 @@ cd "$(dirname "$0")/.."
 source tools/ensure-packages.sh
 ensure_packages dpkg-dev desktop-file-utils appstream
 
-build=build/default
 id=io.github.dentaku.Dentaku
-(cd "$build" && cpack -G DEB >/dev/null)
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-package="$build/dentaku_${version}_amd64.deb"
-[ -f "$package" ] || { echo "no package at $package" >&2; exit 1; }
+package="$(tools/build-package.sh)"
 
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
@@ -56,7 +52,7 @@ file_type="$(od -An -c -N4 "$root/usr/bin/dentaku" | tr -d ' ')"
     fail "usr/bin/dentaku is not an executable"
 
 depends="$(dpkg-deb --field "$package" Depends)"
-for needed in fonts-ipafont-gothic libqt6widgets6 libc6; do
+for needed in fonts-ipafont-gothic qt6-wayland libqt6widgets6 libc6; do
     grep -qw -- "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

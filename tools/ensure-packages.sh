@@ -27,3 +27,11 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y \
         --no-install-recommends "${missing[@]}"
 }
+
+# ensure_build_packages: what configuring and building a preset with everything on needs: the
+# program, its tests (Xvfb and the font for the window tests), the benchmarks and the desktop files.
+ensure_build_packages() {
+    ensure_packages cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic googletest \
+        libgtest-dev libbenchmark-dev libfast-float-dev libxcb1-dev pkgconf xvfb procps \
+        librsvg2-bin
+}

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/ensure-packages.sh
-ensure_packages clang libclang-rt-14-dev
+ensure_packages cmake ninja-build clang libclang-rt-14-dev
 
 seconds=${1:-30}
 cmake --preset fuzz >/dev/null

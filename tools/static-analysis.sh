@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/ensure-packages.sh
+ensure_build_packages
 ensure_packages clang-tidy cppcheck
 
 build=build/default
