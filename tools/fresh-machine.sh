@@ -73,15 +73,15 @@ processes_in_root() {
 }
 cleanup() {
     local pids i
-    pids="$(processes_in_root)"
-    if [ -n "$pids" ]; then
-        kill $pids 2>/dev/null || true
+    mapfile -t pids < <(processes_in_root)
+    if [ ${#pids[@]} -gt 0 ]; then
+        kill "${pids[@]}" 2>/dev/null || true
         for _ in $(seq 50); do
             [ -z "$(processes_in_root)" ] && break
             sleep 0.1
         done
-        pids="$(processes_in_root)"
-        [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
+        mapfile -t pids < <(processes_in_root)
+        [ ${#pids[@]} -eq 0 ] || kill -KILL "${pids[@]}" 2>/dev/null || true
     fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -167,7 +167,8 @@ if [ ! -s "$work/display" ]; then
     cat "$work/xvfb.log" >&2
     exit 1
 fi
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 
 # until_form1 LABEL SECONDS COMMAND: runs COMMAND in the root until a "Form1" window is viewable
 # on the Xvfb, then ends it. Fails when COMMAND ends first or the time is up.
