@@ -59,6 +59,8 @@ fi
 cache="$PWD/build/fresh-machine"
 mkdir -p "$cache/debootstrap" "$cache/apt/partial"
 root="$(mktemp -d "$cache/root.XXXXXX")"
+# A machine's / is open to every user; mktemp makes it the owner's alone.
+chmod 0755 "$root"
 work="$(mktemp -d)"
 mounts=()
 xvfb_pid=""
