@@ -211,5 +211,5 @@ in_root 1800 "sudo DEBIAN_FRONTEND=noninteractive apt-get install -y ./$package"
     tail -n 40 "$work/install.log" >&2
     exit 1
 }
-until_form1 /usr/bin/dentaku 60 /usr/bin/dentaku
+until_form1 dentaku 60 /usr/bin/dentaku
 elapsed "fresh machine passed"

@@ -11,6 +11,7 @@
 #include "ReportText.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "wayland_limits.h"
 #include "x87_control.h"
 
 #include <QClipboard>
@@ -242,6 +243,7 @@ void ApplicationTest::errorBox() {
 }
 
 void ApplicationTest::ctrlCCopiesTitleAndText() {
+    SKIP_ON_WAYLAND(wayland_limits::kNoClipboard);
     ShowWindow();
     QGuiApplication::clipboard()->clear();
     ModalWatcher watcher(
@@ -273,6 +275,7 @@ void ApplicationTest::longMessageKeepsTheBoxOnTheScreen() {
         QVERIFY2(screen.contains(seen.okButton),
                  qPrintable(
                      QStringLiteral("OK at %1,%2").arg(seen.okButton.x()).arg(seen.okButton.y())));
+        SKIP_ON_WAYLAND(wayland_limits::kNoPlacement);
         QVERIFY(screen.contains(seen.frame));
     }
 }
@@ -297,10 +300,12 @@ void ApplicationTest::failingKeyIsReportedAndTheWindowCarriesOn() {
     // No window is active once the box has gone on this platform; the window keeps its focus.
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QCOMPARE(QApplication::focusWidget(), Key("＋"));
+    const QWidget* focusAfterBox = QApplication::focusWidget();
 
     Run({"30", "＝"});
     QCOMPARE(Edit1()->text(), QStringLiteral("42"));
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
+    QCOMPARE(focusAfterBox, Key("＋"));
 }
 
 void ApplicationTest::megabytePasteFailsEveryKeyAndChangesNothing_data() {
@@ -313,6 +318,7 @@ void ApplicationTest::megabytePasteFailsEveryKeyAndChangesNothing_data() {
 // loses anything.
 void ApplicationTest::megabytePasteFailsEveryKeyAndChangesNothing() {
     QFETCH(QString, key);
+    SKIP_ON_WAYLAND(wayland_limits::kNoClipboard);
     ShowWindow();
     Run({"12", "＋"});
     QString paste;
@@ -368,6 +374,8 @@ void ApplicationTest::separatorFollowsTheLocale() {
 }
 
 void ApplicationTest::closingTheWindowEndsTheProgramWithZero() {
+    // The program is driven once its window is active.
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
     application_.setQuitOnLastWindowClosed(true);
     const ModalWatcher noBox;
     QString shown;

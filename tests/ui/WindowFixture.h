@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "wayland_limits.h"
 
 #include <QLineEdit>
 #include <QPushButton>

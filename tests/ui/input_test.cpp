@@ -18,6 +18,7 @@ const QStringList kTabOrder = {"Edit1",   "Button1", "Button2", "Button3",
 } // namespace
 
 void InputTest::tabCyclesThroughTheTabOrder() {
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
     ShownWindow shown;
     QVERIFY(shown.Show());
     QCOMPARE(QApplication::focusWidget()->objectName(), kTabOrder.first());
@@ -63,6 +64,7 @@ void InputTest::arrowsOnKeys() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, to);
 
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
     ShownWindow shown;
     QVERIFY(shown.Show());
     shown.Button(from)->setFocus(Qt::TabFocusReason);
@@ -90,6 +92,7 @@ void InputTest::keysPressed() {
     QFETCH(int, key);
     QFETCH(QString, pressed);
 
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
     ShownWindow shown;
     QVERIFY(shown.Show());
     shown.Edit1()->setText("7");
@@ -110,6 +113,7 @@ void InputTest::keysPressed() {
 }
 
 void InputTest::arrowsInTheEntryDoNotScroll() {
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
     ShownWindow shown;
     QVERIFY(shown.Show());
     shown.window.resize(120, 60);
@@ -132,6 +136,7 @@ void InputTest::arrowsInTheEntryDoNotScroll() {
 }
 
 void InputTest::mousePressFocusesTheKeyAtOnce() {
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
     ShownWindow shown;
     QVERIFY(shown.Show());
     QPushButton* minus = shown.Button("Button3");
@@ -146,6 +151,7 @@ void InputTest::mousePressFocusesTheKeyAtOnce() {
 }
 
 void InputTest::tabSelectsTheEntryButAClickDoesNot() {
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
     ShownWindow shown;
     QVERIFY(shown.Show());
     QLineEdit* edit = shown.Edit1();

@@ -86,11 +86,13 @@ void KeysTest::failures() {
 
     QCOMPARE(shown.owner.reports, QStringList{message});
     QCOMPARE(shown.Edit1()->text(), entry);
-    QCOMPARE(QApplication::focusWidget(), shown.Key(caption));
+    const QWidget* focusAfterFailure = QApplication::focusWidget();
 
     Run(shown, {"30", "＝"});
     QCOMPARE(shown.Edit1()->text(), QStringLiteral("42"));
     QCOMPARE(shown.owner.reports.size(), 1);
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
+    QCOMPARE(focusAfterFailure, shown.Key(caption));
 }
 
 QTEST_MAIN(KeysTest)

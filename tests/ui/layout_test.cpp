@@ -63,6 +63,7 @@ void LayoutTest::window() {
     QCOMPARE(shown.window.objectName(), QStringLiteral("Form1"));
     QCOMPARE(shown.window.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(shown.window.windowHandle()->title(), QStringLiteral("Form1"));
+    SKIP_ON_WAYLAND(wayland_limits::kNoPlacement);
     // The stored geometry is the outer one, frame included.
     QCOMPARE(shown.window.frameGeometry(), QRect(369, 107, 230, 169));
 }
@@ -78,6 +79,7 @@ void LayoutTest::font() {
 }
 
 void LayoutTest::startsWithAnEmptyFocusedEntry() {
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
     ShownWindow shown;
     QVERIFY(shown.Show());
     QCOMPARE(QApplication::focusWidget(), shown.Edit1());
