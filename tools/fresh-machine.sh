@@ -4,7 +4,8 @@
 # checkout's current commit into it and there, as a user with sudo:
 #   1. runs ./run.sh on a private Xvfb until the "Form1" window appears;
 #   2. builds the package (tools/build-package.sh, without the tests and benchmarks), installs it
-#      with `apt-get install ./dentaku_*.deb` and starts /usr/bin/dentaku until "Form1" appears.
+#      with `apt-get install ./dentaku_*.deb` and starts /usr/bin/dentaku until "Form1" appears,
+#      on the Xvfb and then in a Wayland session (a headless weston) with no X display.
 # With --full, runs the complete ./test.sh there instead, and nothing before it.
 #
 #   tools/fresh-machine.sh [--full]
@@ -34,7 +35,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 source tools/ensure-packages.sh
-ensure_packages debootstrap git xvfb xdotool
+ensure_packages debootstrap git xvfb xdotool weston
 
 suite=bookworm
 # The mirror serving the suite, from this machine's apt sources (deb822 or one-line format).
@@ -63,7 +64,7 @@ root="$(mktemp -d "$cache/root.XXXXXX")"
 chmod 0755 "$root"
 work="$(mktemp -d)"
 mounts=()
-xvfb_pid=""
+servers=()
 
 # The processes whose root directory is the fresh root: everything started in it.
 processes_in_root() {
@@ -85,10 +86,10 @@ cleanup() {
         mapfile -t pids < <(processes_in_root)
         [ ${#pids[@]} -eq 0 ] || kill -KILL "${pids[@]}" 2>/dev/null || true
     fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    for i in "${servers[@]}"; do
+        kill "$i" 2>/dev/null || true
+        wait "$i" 2>/dev/null || true
+    done
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
         umount "${mounts[i]}" || umount --lazy "${mounts[i]}" || true
     done
@@ -159,7 +160,7 @@ fi
 
 # The X server stays outside; clients in the root reach it through its abstract socket.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
+servers+=($!)
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.05
@@ -212,4 +213,35 @@ in_root 1800 "sudo DEBIAN_FRONTEND=noninteractive apt-get install -y ./$package"
     exit 1
 }
 until_form1 dentaku 60 /usr/bin/dentaku
+
+# A Wayland session: weston makes its socket in a runtime folder inside the root. The program
+# runs as root there, the socket's owner; what is tested is that the package brought the
+# platform plugin. Its window is mapped once Qt has attached a buffer to the surface it titled
+# "Form1" (the client's protocol log; no X tool can see a Wayland window).
+runtime=/run/wayland
+mkdir -m 0700 "$root$runtime"
+XDG_RUNTIME_DIR="$root$runtime" weston --backend=headless-backend.so --socket=wayland-0 \
+    --idle-time=0 >"$work/weston.log" 2>&1 &
+servers+=($!)
+for _ in $(seq 200); do
+    [ -S "$root$runtime/wayland-0" ] && break
+    sleep 0.05
+done
+timeout 60 chroot "$root" env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-0 WAYLAND_DEBUG=1 \
+    /usr/bin/dentaku >"$work/wayland.log" 2>&1 &
+pid=$!
+deadline=$((SECONDS + 60))
+until grep -q 'set_title("Form1")' "$work/wayland.log" &&
+    sed -n '/set_title("Form1")/,$p' "$work/wayland.log" | grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'; do
+    if ! kill -0 "$pid" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+        grep -v '^\[' "$work/wayland.log" | tail -n 20 >&2
+        echo "fresh-machine.sh: /usr/bin/dentaku showed no \"Form1\" window on Wayland" >&2
+        exit 1
+    fi
+    sleep 0.5
+done
+kill "$pid"
+wait "$pid" || true
+elapsed "dentaku (Wayland): \"Form1\" appeared"
 elapsed "fresh machine passed"
