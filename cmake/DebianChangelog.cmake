@@ -4,7 +4,7 @@
 #   cmake -DCHANGELOG=<CHANGELOG.md> -DOUTPUT=<file> -DPACKAGE=<name> -DMAINTAINER=<contact>
 #         -P DebianChangelog.cmake
 
-# The weekday of a date, Mon to Sun, by Sakamoto's method (0 is Sunday).
+# The short English name of a date's weekday, by Sakamoto's method (day 0 is Sunday).
 function(weekday_name year month day result)
     set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
     math(EXPR index "${month} - 1")
