@@ -159,19 +159,9 @@ if $full; then
 fi
 
 # The X server stays outside; clients in the root reach it through its abstract socket.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-servers+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-    echo "fresh-machine.sh: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+source tools/x-session.sh
+start_xvfb "$work" 1024x768x24
+servers+=("$XVFB_PID")
 
 # until_form1 LABEL SECONDS COMMAND: runs COMMAND in the root until a "Form1" window is viewable
 # on the Xvfb, then ends it. Fails when COMMAND ends first or the time is up.

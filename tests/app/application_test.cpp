@@ -5,14 +5,14 @@
 
 #include "ApplicationTitle.h"
 #include "DecimalSeparator.h"
-#include "Entry.h"
 #include "ErrorBox.h"
 #include "FloatingPoint.h"
-#include "ReportText.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "wayland_limits.h"
 #include "x87_control.h"
+
+#include <shell/RunProgram.h>
 
 #include <QClipboard>
 #include <QLabel>
@@ -42,7 +42,7 @@ struct BoxSeen {
 
 BoxSeen Examine(QWidget* widget) {
     BoxSeen seen;
-    auto* box = qobject_cast<ErrorBox*>(widget);
+    auto* box = qobject_cast<dentaku::app::ErrorBox*>(widget);
     if (box == nullptr)
         return seen;
     seen.title = box->windowTitle();
@@ -68,7 +68,7 @@ BoxSeen Examine(QWidget* widget) {
 // A window that cannot be built.
 class FailingForm : public QWidget {
 public:
-    explicit FailingForm(dentaku::ui::FormOwner&) {
+    explicit FailingForm(dentaku::shell::FormOwner&) {
         throw dentaku::Exception("TForm1 リソースが見つかりません");
     }
 };
@@ -139,36 +139,6 @@ void ApplicationTest::title() {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(dentaku::app::ApplicationTitle(path), title);
-}
-
-void ApplicationTest::reportText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("Japanese") << "浮動小数点数のオーバーフロー"
-                              << "浮動小数点数のオーバーフロー.";
-    QTest::newRow("ends in a dot") << "Done."
-                                   << "Done.";
-    QTest::newRow("ends in a parenthesis") << "f(x)"
-                                           << "f(x)";
-    QTest::newRow("ends in a space") << "abc "
-                                     << "abc ";
-    QTest::newRow("ends in a hyphen") << "a-"
-                                      << "a-";
-    QTest::newRow("ends in a slash") << "a/"
-                                     << "a/.";
-    QTest::newRow("ends in a question mark") << "why?"
-                                             << "why?.";
-    QTest::newRow("ends in an accented letter") << "café"
-                                                << "café.";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void ApplicationTest::reportText() {
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-    QCOMPARE(dentaku::app::ReportText(message.toStdString()), text);
 }
 
 void ApplicationTest::decimalSeparatorOf_data() {
@@ -347,7 +317,7 @@ void ApplicationTest::failedCreationIsReportedAndEndsWithZero() {
     BoxSeen seen;
     ModalWatcher watcher([&](QWidget* box) { seen = Examine(box); });
 
-    QCOMPARE(dentaku::app::RunProgram(application_, form), 0);
+    QCOMPARE(dentaku::shell::RunProgram(application_, form), 0);
 
     QCOMPARE(form, nullptr);
     QCOMPARE(watcher.BoxesSeen(), 1);
@@ -393,7 +363,7 @@ void ApplicationTest::closingTheWindowEndsTheProgramWithZero() {
     });
     driver.start(10);
 
-    QCOMPARE(dentaku::app::RunProgram(application_, Form1), 0);
+    QCOMPARE(dentaku::shell::RunProgram(application_, Form1), 0);
     QCOMPARE(shown, QStringLiteral("42"));
     QCOMPARE(noBox.BoxesSeen(), 0);
 }
