@@ -164,16 +164,33 @@ void ApplicationTest::floatingPointEnvironment() {
     QCOMPARE(dentaku::test::X87ControlWord(), std::uint16_t(0x037F));
 }
 
-// Our own 32 x 32, 16-colour icon, shown by the window, which has none of its own.
+// Our own 32 x 32, 16-colour icon is the one shown at 1 x; displays scaled by 1.5 and 2 get images
+// drawn at their size rather than MAINICON enlarged. The window has no icon of its own.
 void ApplicationTest::mainIcon() {
     const QIcon icon = QApplication::windowIcon();
-    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    const QImage image = icon.pixmap(32).toImage();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+
+    // Pixels compared as 32-bit colours: a pixmap does not keep its image's format.
+    const auto argb = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage mainIcon = argb(QImage(QStringLiteral(":/MAINICON"), "XPM"));
+    QCOMPARE(mainIcon.size(), QSize(32, 32));
+    QCOMPARE(argb(icon.pixmap(QSize(32, 32), 1.0).toImage()), mainIcon);
     QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
+    for (int y = 0; y < mainIcon.height(); ++y)
+        for (int x = 0; x < mainIcon.width(); ++x)
+            colours.insert(mainIcon.pixel(x, y));
     QVERIFY(colours.size() <= 16);
+
+    for (const qreal scale : {1.5, 2.0}) {
+        const QPixmap scaled = icon.pixmap(QSize(32, 32), scale);
+        const QString drawn = QStringLiteral(":/MAINICON-scaled/%1.png").arg(int(32 * scale));
+        QCOMPARE(scaled.size(), QSize(32, 32) * scale);
+        QImage expected = argb(QImage(drawn, "PNG"));
+        expected.setDevicePixelRatio(scale);
+        QCOMPARE(argb(scaled.toImage()), expected);
+    }
 
     ShowWindow();
     QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
