@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QStyle>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -194,6 +195,27 @@ void ApplicationTest::mainIcon() {
 
     ShowWindow();
     QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+// The error box's icon is the style's picture at the size the style shows it at 1 x, with a pixel
+// for every device pixel it covers (these tests run again at the scales 1.5 and 2), and at 1 x
+// the style's own image.
+void ApplicationTest::errorIcon() {
+    const dentaku::app::ErrorBox box(nullptr, QStringLiteral("Dentaku"), QStringLiteral("x"));
+    const QLabel* icon = box.findChild<QLabel*>();
+    QVERIFY(icon != nullptr);
+    const QPixmap pixmap = icon->pixmap();
+    const int slot = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QIcon critical = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box);
+    const QSize shown = critical.actualSize(QSize(slot, slot));
+    const qreal ratio = box.devicePixelRatioF();
+
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(shown));
+    QCOMPARE(pixmap.size(),
+             QSize(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio))));
+    if (ratio == 1)
+        QCOMPARE(pixmap.toImage(), critical.pixmap(shown).toImage());
 }
 
 void ApplicationTest::errorBox_data() {
