@@ -21,6 +21,7 @@ if [ ! -x "$program" ]; then
     exit 1
 fi
 
+source tools/x-session.sh
 work="$(mktemp -d)"
 pids=()
 stop_all() {
@@ -36,17 +37,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# wait_for SECONDS COMMAND...: polls COMMAND every 50 ms until it succeeds; fails after SECONDS.
-wait_for() {
-    local tries=$(($1 * 20))
-    shift
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.05
-    done
-}
+mkdir -m 0700 "$work/runtime"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 
 # size WINDOW: "WIDTH HEIGHT" of an X window in device pixels.
 size() {
@@ -58,32 +50,24 @@ failures=0
 check() {
     local label="$1" factor="$2" dpi="$3"
     : >"$work/display"
-    # -noreset keeps the resources set below once the client that set them has gone.
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/display" \
-        2>"$work/xvfb.log" &
-    pids+=($!)
-    if ! wait_for 5 test -s "$work/display"; then
-        echo "check-scaling.sh: Xvfb did not start" >&2
-        cat "$work/xvfb.log" >&2
-        exit 1
-    fi
-    export DISPLAY=":$(cat "$work/display")"
+    start_xvfb "$work" 1600x1200x24
+    pids+=("$XVFB_PID")
+    # Before the window manager, which reads the resolution for its own title bar.
     echo "Xft.dpi: $dpi" | xrdb -merge
-    mkdir -p -m 0700 "$work/runtime"
-    export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    # Wait for openbox to own the screen, so that the calculator is framed from its first map.
-    wait_for 5 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    start_openbox "$work"
+    pids+=("$OPENBOX_PID")
 
     QT_SCALE_FACTOR="$factor" "$program" &
     pids+=($!)
-    local window
-    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)"
-    # The outer size is set once the frame's extents are known: wait until the size holds still.
-    local frame last="" now
+    local window frame last="" now
+    window="$(wait_for_window Form1 20)"
     frame="$(xwininfo -children -id "$window" | awk '/Parent window id:/ { print $4 }')"
-    wait_for 5 sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ' = '"
+    # The outer size is set once the frame's extents are known: wait for them, then until the
+    # size holds still.
+    for _ in $(seq 100); do
+        xprop -id "$window" _NET_FRAME_EXTENTS | grep -q ' = ' && break
+        sleep 0.05
+    done
     for _ in $(seq 50); do
         sleep 0.1
         now="$(size "$frame") $(size "$window")"
@@ -95,7 +79,6 @@ check() {
     extents="$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
     icons="$(xprop -id "$window" _NET_WM_ICON | sed -n 's/^.*Icon (\([0-9]*\) x \([0-9]*\)).*$/\1x\2/p' |
         sort -n | tr '\n' ' ')"
-    # shellcheck disable=SC2086 # the sizes and extents are numbers, split on purpose
     if ! awk -v label="$label" -v factor="$factor" -v dpi="$dpi" -v icons="$icons" \
         'BEGIN {
             split(ARGV[1], a, " "); split(ARGV[2], e, " "); ARGV[1] = ARGV[2] = ""
