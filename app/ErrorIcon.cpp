@@ -39,7 +39,7 @@ QPixmap ErrorIcon(const QWidget& widget) {
     const QIcon icon = style->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &widget);
     const QSize shown = icon.actualSize(QSize(slot, slot));
     const qreal ratio = widget.devicePixelRatioF();
-    const QPixmap styled = icon.pixmap(shown, ratio);
+    QPixmap styled = icon.pixmap(shown, ratio);
     const int needed = int(std::ceil(shown.width() * ratio));
     if (ratio <= 1 || styled.width() >= needed || shown.isEmpty())
         return styled;
