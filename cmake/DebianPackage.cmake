@@ -1,11 +1,7 @@
 # `cpack` in the build folder makes dentaku_<version>_amd64.deb from the install rules.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dentaku)
-set(CPACK_PACKAGE_VENDOR "Dentaku")
-set(CPACK_PACKAGE_CONTACT "Dentaku maintainers <maintainers@dentaku.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small, exact desktop calculator")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Dentaku is a small desktop calculator: one window with an entry box and six keys. Every result is worked out at extended precision; sums, products and quotients are shown with up to 15 significant digits, differences rounded to five decimal places.")
+include(${CMAKE_CURRENT_LIST_DIR}/PackageInfo.cmake)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
