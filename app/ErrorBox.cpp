@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace dentaku::app {
+
 namespace {
 
 // Breaking lines anywhere keeps the layout of a very long unbroken text fast.
@@ -95,3 +97,5 @@ void ErrorBox::keyPressEvent(QKeyEvent* event) {
     QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text_ + u'\n' +
                                           rule + tr("OK") + u'\n' + rule);
 }
+
+} // namespace dentaku::app

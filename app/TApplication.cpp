@@ -3,12 +3,13 @@
 #include "ApplicationTitle.h"
 #include "DecimalSeparator.h"
 #include "ErrorBox.h"
-#include "ReportText.h"
+
+#include <shell/ReportText.h>
 
 #include <QIcon>
 #include <QImageReader>
-#include <QPixmap>
 #include <QLocale>
+#include <QPixmap>
 
 TApplication::TApplication(char* programName)
     : ProgramNameOnly(programName), QApplication(programArgumentCount, programArguments),
@@ -18,7 +19,7 @@ TApplication::TApplication(char* programName)
     // the main window's caption, which must stay as it is.
     setApplicationName(title_);
     // The installed desktop entry's name, by which desktops match the window to it.
-    setDesktopFileName(QStringLiteral("io.github.dentaku.Dentaku"));
+    setDesktopFileName(QStringLiteral(DENTAKU_APPLICATION_ID));
     // The icon is read as what it is: guessing the format of a name without a suffix would load
     // every image plugin, which costs the start-up about a tenth.
     QImageReader icon(QStringLiteral(":/MAINICON"), "XPM");
@@ -38,7 +39,9 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const dentaku::Exception& failure) {
-    ErrorBox box(mainForm_.get(), title_, dentaku::app::ReportText(failure.Message()));
+    dentaku::app::ErrorBox box(
+        mainForm_.get(), title_,
+        QString::fromStdString(dentaku::shell::ReportText(failure.Message())));
     box.exec();
 }
 

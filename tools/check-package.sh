@@ -8,9 +8,9 @@ source tools/ensure-packages.sh
 ensure_packages dpkg-dev desktop-file-utils appstream
 
 build=build/default
-id=io.github.dentaku.Dentaku
 (cd "$build" && cpack -G DEB >/dev/null)
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+id="$(sed -n 's/^DENTAKU_APPLICATION_ID:INTERNAL=//p' "$build/CMakeCache.txt")"
 package="$build/dentaku_${version}_amd64.deb"
 [ -f "$package" ] || { echo "no package at $package" >&2; exit 1; }
 

@@ -5,13 +5,13 @@
 
 #include "ApplicationTitle.h"
 #include "DecimalSeparator.h"
-#include "Entry.h"
 #include "ErrorBox.h"
 #include "FloatingPoint.h"
-#include "ReportText.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "x87_control.h"
+
+#include <shell/RunProgram.h>
 
 #include <QClipboard>
 #include <QLabel>
@@ -41,7 +41,7 @@ struct BoxSeen {
 
 BoxSeen Examine(QWidget* widget) {
     BoxSeen seen;
-    auto* box = qobject_cast<ErrorBox*>(widget);
+    auto* box = qobject_cast<dentaku::app::ErrorBox*>(widget);
     if (box == nullptr)
         return seen;
     seen.title = box->windowTitle();
@@ -67,7 +67,7 @@ BoxSeen Examine(QWidget* widget) {
 // A window that cannot be built.
 class FailingForm : public QWidget {
 public:
-    explicit FailingForm(dentaku::ui::FormOwner&) {
+    explicit FailingForm(dentaku::shell::FormOwner&) {
         throw dentaku::Exception("TForm1 リソースが見つかりません");
     }
 };
@@ -138,36 +138,6 @@ void ApplicationTest::title() {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(dentaku::app::ApplicationTitle(path), title);
-}
-
-void ApplicationTest::reportText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("Japanese") << "浮動小数点数のオーバーフロー"
-                              << "浮動小数点数のオーバーフロー.";
-    QTest::newRow("ends in a dot") << "Done."
-                                   << "Done.";
-    QTest::newRow("ends in a parenthesis") << "f(x)"
-                                           << "f(x)";
-    QTest::newRow("ends in a space") << "abc "
-                                     << "abc ";
-    QTest::newRow("ends in a hyphen") << "a-"
-                                      << "a-";
-    QTest::newRow("ends in a slash") << "a/"
-                                     << "a/.";
-    QTest::newRow("ends in a question mark") << "why?"
-                                             << "why?.";
-    QTest::newRow("ends in an accented letter") << "café"
-                                                << "café.";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void ApplicationTest::reportText() {
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-    QCOMPARE(dentaku::app::ReportText(message.toStdString()), text);
 }
 
 void ApplicationTest::decimalSeparatorOf_data() {
@@ -341,7 +311,7 @@ void ApplicationTest::failedCreationIsReportedAndEndsWithZero() {
     BoxSeen seen;
     ModalWatcher watcher([&](QWidget* box) { seen = Examine(box); });
 
-    QCOMPARE(dentaku::app::RunProgram(application_, form), 0);
+    QCOMPARE(dentaku::shell::RunProgram(application_, form), 0);
 
     QCOMPARE(form, nullptr);
     QCOMPARE(watcher.BoxesSeen(), 1);
@@ -385,7 +355,7 @@ void ApplicationTest::closingTheWindowEndsTheProgramWithZero() {
     });
     driver.start(10);
 
-    QCOMPARE(dentaku::app::RunProgram(application_, Form1), 0);
+    QCOMPARE(dentaku::shell::RunProgram(application_, Form1), 0);
     QCOMPARE(shown, QStringLiteral("42"));
     QCOMPARE(noBox.BoxesSeen(), 0);
 }

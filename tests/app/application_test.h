@@ -16,8 +16,6 @@ private slots:
 
     void title_data();
     void title();
-    void reportText_data();
-    void reportText();
     void decimalSeparatorOf_data();
     void decimalSeparatorOf();
     void floatingPointEnvironment();
