@@ -30,17 +30,17 @@ bare="$(realpath "$2")"
 bench_dir="$(cd "$(dirname "$0")" && pwd)"
 
 source "$bench_dir/../tools/ensure-packages.sh"
+source "$bench_dir/../tools/x-session.sh"
 ensure_packages g++ libxcb1-dev pkgconf xvfb wine64 fonts-ipafont-gothic
 
 wine=/usr/lib/wine/wine64
 work="$(mktemp -d)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-xvfb_pid=""
 cleanup() {
     /usr/lib/wine/wineserver -k 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
     fi
     rm -rf "$work"
 }
@@ -50,18 +50,7 @@ timer="$work/time_to_map"
 # shellcheck disable=SC2046 # pkg-config's flags are separate words
 g++ -std=c++20 -O2 -o "$timer" "$bench_dir/time_to_map/main.cpp" $(pkg-config --cflags --libs xcb)
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-    echo "startup-windows.sh: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work"
 
 mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p

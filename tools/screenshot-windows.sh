@@ -14,35 +14,23 @@ if [ ! -f "$program" ]; then
     exit 1
 fi
 
+source tools/x-session.sh
 wine=/usr/lib/wine/wine64
 work="$(mktemp -d)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-pids=()
 cleanup() {
     local pid
     /usr/lib/wine/wineserver -k 2>/dev/null || true
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    for pid in "${OPENBOX_PID:-}" "${XVFB_PID:-}"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x400x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-export DISPLAY=":$(cat "$work/display")"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# Wait for openbox to own the screen, so that the window is framed from its first map.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+start_xvfb "$work" 800x400x24
+# The window manager first, so that the window is framed from its first map.
+start_openbox "$work"
 
 mkdir -p "$WINEPREFIX"
 # A 64-bit-only prefix has no 32-bit rundll32, which wineboot reports and does without.
@@ -52,9 +40,8 @@ mkdir -p "$WINEPREFIX"
     /d IPAPGothic /f >/dev/null
 
 "$wine" "$program" &
-pids+=($!)
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)"
-xdotool windowactivate --sync "$window"
+window="$(wait_for_window Form1 30)"
+xdotool windowactivate "$window"
 sleep 0.5
 
 # The entry box has the focus; Tab reaches "＋" and then "＝", Shift+Tab comes back.

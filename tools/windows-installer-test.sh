@@ -24,15 +24,15 @@ export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
 installer="$build/dentaku-$version-win64.exe"
 zip="$build/dentaku-$version-win64.zip"
 
+source tools/x-session.sh
 wine=/usr/lib/wine/wine64
 work="$(mktemp -d)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-xvfb_pid=""
 cleanup() {
     /usr/lib/wine/wineserver -k 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
     fi
     rm -rf "$work"
 }
@@ -47,14 +47,7 @@ echo "== the zip"
 entries="$(unzip -Z1 "$zip")"
 [ "$entries" = "Dentaku.exe" ] || fail "the zip holds '$entries', not Dentaku.exe alone"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb "$work" 800x600x24
 
 mkdir -p "$WINEPREFIX"
 # A 64-bit-only prefix has no 32-bit rundll32, which wineboot reports and does without.
@@ -94,8 +87,7 @@ expect_value UninstallString '"C:\Program Files\Dentaku\Uninstall.exe"'
 
 echo "== the shortcut starts the program"
 "$wine" start "$(WINEDEBUG=-all "$wine" winepath -w "$shortcut" 2>/dev/null | tr -d '\r')"
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)" ||
-    fail "no Form1 window appeared"
+window="$(wait_for_window Form1 30)" || fail "the program's window did not appear"
 pid="$(xdotool getwindowpid "$window")"
 # taskkill without /f closes the window, as a user would.
 "$wine" taskkill /im Dentaku.exe >/dev/null
