@@ -13,7 +13,7 @@ if [ $# -ge 1 ]; then
     build="$(realpath "$1")"
 else
     cmake --preset windows
-    cmake --build --preset windows --target Dentaku
+    cmake --build --preset windows
     build="$PWD/build/windows"
 fi
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
