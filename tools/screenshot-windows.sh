@@ -22,7 +22,9 @@ cleanup() {
     local pid
     /usr/lib/wine/wineserver -k 2>/dev/null || true
     for pid in "${OPENBOX_PID:-}" "${XVFB_PID:-}"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null || true
+        fi
     done
     rm -rf "$work"
 }
