@@ -2,6 +2,14 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dentaku)
 include(${CMAKE_CURRENT_LIST_DIR}/PackageInfo.cmake)
+# CPack puts the summary line first and indents these lines by one space; Debian wants them
+# wrapped within 80 columns.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
+Dentaku is a small desktop calculator: one window with an entry box and six
+keys, plus, minus, times, divide, equals and AC.
+Every result is worked out at extended precision. Sums, products and quotients
+are shown with up to 15 significant digits, differences rounded to five
+decimal places.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -12,4 +20,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 
+include(${CMAKE_CURRENT_LIST_DIR}/DebianDocs.cmake)
 include(CPack)
