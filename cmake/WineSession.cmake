@@ -5,7 +5,8 @@ set(DENTAKU_WINE_SESSION_SCRIPT ${PROJECT_SOURCE_DIR}/tools/wine-session.sh)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${DENTAKU_WINE_SESSION_SCRIPT} run ${DENTAKU_WINE_SESSION})
 
 # Called in tests/: the session starts when ctest reads the tests, before it lists the tests of
-# any program (which takes longer than listing may on a new prefix), and is stopped at the end.
+# any program (which takes longer than listing may on a new prefix), and is stopped after the
+# tests of the fixture wine_session, once no program runs in it.
 function(add_wine_session_tests)
     set(start_script ${CMAKE_CURRENT_BINARY_DIR}/StartWineSession.cmake)
     file(GENERATE OUTPUT ${start_script} CONTENT

@@ -4,9 +4,9 @@
 #   wine-session.sh start DIR             starts the display, the Wine server and the prefix
 #   wine-session.sh run DIR PROGRAM ARG...  runs a Windows program in it (starting it if needed)
 #   wine-session.sh stop DIR              stops everything of the session
-# The Wine server keeps running 10 s after its last program and the display ends with its last
-# client, so that a session nobody stops ends by itself. The lock keeps programs started at once
-# from starting two sessions; the servers do not hold it (flock -o).
+# Programs running in the session hold a shared lock on DIR/users, so that stop waits for them
+# to end. Another lock keeps programs started at once from starting two sessions; the servers
+# hold neither (flock -o).
 set -euo pipefail
 
 command=$1
@@ -27,7 +27,7 @@ start() {
     # Xvfb writes the number of the display it found free to the descriptor it is given.
     rm -f "$dir/display.fifo"
     mkfifo "$dir/display.fifo"
-    Xvfb -displayfd 3 -terminate -nolisten tcp -screen 0 1024x768x24 \
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
         3>"$dir/display.fifo" >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/xvfb.pid"
     local display
@@ -56,9 +56,10 @@ run)
     flock -o "$dir/lock" "$0" start-locked "$dir"
     DISPLAY=$(cat "$dir/display")
     export DISPLAY
-    exec "$wine" "$@"
+    exec flock -s -o "$dir/users" "$wine" "$@"
     ;;
 stop)
+    flock -x "$dir/users" true
     "$wineserver" -k 2>/dev/null || true
     if running; then
         kill "$(cat "$dir/xvfb.pid")" || true

@@ -25,8 +25,8 @@ struct Rule {
 // Two things surprise, both because "×" and "÷" look at the accumulator before the pending
 // operation. With a non-zero accumulator they apply themselves (multiply fold, divide fold)
 // whatever is pending, so their columns below count only for a zero accumulator. And "×" with
-// "×" pending loads the entry where the other keys multiply: 0 × 5 × 2 shows 10, while
-// 0 × 5 ÷ 2 shows 0.
+// "×" pending loads the entry where the other keys multiply, so that a product that has become
+// zero starts afresh from the entry: 0 × 5 × 2 shows 10, while 0 × 5 ÷ 2 shows 0.
 // clang-format off
 constexpr std::array<Rule, 5> kRules = {{
     //              ＋              －              ×               ÷               ＝

@@ -52,10 +52,10 @@ StoredLayout ReadStoredLayout(const std::string& path) {
     for (std::sregex_iterator it(tabstops.begin(), tabstops.end(), tabstop), end; it != end; ++it) {
         const std::string name = (*it)[1];
         const std::string element =
-            Match(ui, "<widget class=\"\\w+\" name=\"" + name + "\">([\\s\\S]*?)</widget>");
+            Match(ui, "<widget class=\"[\\w:]+\" name=\"" + name + "\">([\\s\\S]*?)</widget>");
         layout.controls.push_back({dentaku::win32::WideFromUtf8(name),
                                    dentaku::win32::WideFromUtf8(Match(
-                                       ui, "<widget class=\"(\\w+)\" name=\"" + name + "\">")),
+                                       ui, "<widget class=\"([\\w:]+)\" name=\"" + name + "\">")),
                                    RectIn(element), StringProperty(element, "text"),
                                    StringProperty(element, "accessibleName")});
     }
