@@ -18,8 +18,12 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_DISPLAY_NAME Dentaku)
 set(CPACK_PACKAGE_EXECUTABLES Dentaku Dentaku)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-# The installed-programs list shows the program's own icon.
+# The installed-programs list shows the program's own icon, and the installer and uninstaller
+# show MAINICON, as win32/ makes it for the program.
 set(CPACK_NSIS_INSTALLED_ICON_NAME Dentaku.exe)
+get_directory_property(CPACK_NSIS_MUI_ICON DIRECTORY ${PROJECT_SOURCE_DIR}/win32
+                       DEFINITION DENTAKU_ICON_FILE)
+set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 # The uninstaller removes the key under the vendor's where the Start-menu folder is recorded, but
 # not the vendor's key, which it leaves empty. (NSIS takes single quotes; CPack would pass double
 # quotes on unescaped.)
