@@ -86,7 +86,7 @@ expect_value DisplayIcon 'C:\Program Files\Dentaku\Dentaku.exe'
 expect_value UninstallString '"C:\Program Files\Dentaku\Uninstall.exe"'
 
 echo "== the shortcut starts the program"
-"$wine" start "$(WINEDEBUG=-all "$wine" winepath -w "$shortcut" 2>/dev/null | tr -d '\r')"
+"$wine" start "$("$wine" winepath -w "$shortcut" 2>/dev/null | tr -d '\r')"
 window="$(wait_for_window Form1 30)" || fail "the program's window did not appear"
 pid="$(xdotool getwindowpid "$window")"
 # taskkill without /f closes the window, as a user would.
