@@ -84,6 +84,37 @@ TEST_F(WindowTest, ShowsTheStoredLayoutAndFont) {
         << "no limit of the box's own";
 }
 
+TEST_F(WindowTest, LayoutAndFontFollowTheWindowsDpi) {
+    // What Windows sends when the window moves to a monitor of 144 dots per inch.
+    constexpr int dpi = 144;
+    const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
+    const auto scaled = [](LONG length) {
+        return MulDiv(length, dpi, 96);
+    };
+    RECT suggested{stored.outer.left, stored.outer.top,
+                   stored.outer.left + scaled(stored.outer.right - stored.outer.left),
+                   stored.outer.top + scaled(stored.outer.bottom - stored.outer.top)};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    ProcessMessages(form);
+
+    RECT outer;
+    GetWindowRect(form, &outer);
+    EXPECT_TRUE(SameRect(outer, suggested));
+    const auto controls = ControlsInTabOrder();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const RECT& rect = stored.controls[i].rect;
+        EXPECT_TRUE(SameRect(ClientRectOf(controls[i]),
+                             {scaled(rect.left), scaled(rect.top),
+                              scaled(rect.left) + scaled(rect.right - rect.left),
+                              scaled(rect.top) + scaled(rect.bottom - rect.top)}))
+            << "control " << i;
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(controls[i], WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, -MulDiv(stored.fontPoints, dpi, 72));
+    }
+}
+
 TEST_F(WindowTest, ScrollBarsOnlyWhileTheClientAreaIsSmallerThanTheControls) {
     RECT client;
     const auto scrollBars = [&] {
