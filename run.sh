@@ -10,7 +10,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
+packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic librsvg2-bin)
 # Qt picks its Wayland platform in a Wayland session; without the plugin the program aborts.
 [ -n "${WAYLAND_DISPLAY:-}" ] && packages+=(qt6-wayland)
 source tools/ensure-packages.sh

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through ctest, checks the
-# package and the README's commands on a new minimal Debian root, then builds the engine for
-# aarch64 (its tests run under qemu-user) and for Windows (tools/cross-test.sh).
+# Installs what is missing, builds everything and runs every test through ctest, then the checks
+# beyond the tests: the package, the README's commands on a new minimal Debian root, static
+# analysis, the sanitizers, fuzzing, the engine for aarch64 (under qemu-user), and the Windows
+# program and its installer (under Wine).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
@@ -11,6 +12,7 @@ ensure_build_packages
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+tools/check-scaling.sh
 tools/check-package.sh
 tools/fresh-machine.sh
 
@@ -18,3 +20,5 @@ tools/static-analysis.sh
 tools/sanitize.sh
 tools/fuzz-smoke.sh "${DENTAKU_FUZZ_SECONDS:-30}"
 tools/cross-test.sh
+tools/windows-test.sh
+tools/windows-installer-test.sh

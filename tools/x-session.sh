@@ -8,7 +8,9 @@
 
 start_xvfb() {
     local work="$1" screen="${2:-1280x1024x24}"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset keeps what a script sets on the screen, such as resources, once it disconnects.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" \
+        2>"$work/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
