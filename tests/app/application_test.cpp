@@ -11,7 +11,9 @@
 #include "ReportText.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#ifdef DENTAKU_HAS_X87
 #include "x87_control.h"
+#endif
 
 #include <QClipboard>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QSet>
 #include <QStyle>
 
+#include <cfenv>
 #include <cstdint>
 #include <string>
 
@@ -188,10 +191,20 @@ void ApplicationTest::decimalSeparatorOf() {
 }
 
 void ApplicationTest::floatingPointEnvironment() {
-    const std::uint16_t doublePrecision = 0x027F;
-    asm volatile("fldcw %0" : : "m"(doublePrecision));
+#ifdef DENTAKU_HAS_X87
+    dentaku::test::SetX87ControlWord(0x027F); // 53-bit precision
+#endif
+    std::fesetround(FE_TOWARDZERO);
+    std::feraiseexcept(FE_OVERFLOW | FE_INEXACT);
+
     dentaku::app::SetFloatingPointEnvironment();
+    QCOMPARE(std::fegetround(), FE_TONEAREST);
+    QCOMPARE(std::fetestexcept(FE_ALL_EXCEPT), 0);
+#ifdef DENTAKU_HAS_X87
     QCOMPARE(dentaku::test::X87ControlWord(), std::uint16_t(0x037F));
+    // SSE, which computes the doubles, has its own rounding control (bits 13 and 14).
+    QCOMPARE(dentaku::test::SseControlStatus() & 0x6000u, 0u);
+#endif
 }
 
 // Our own 32 x 32, 16-colour icon, shown by the window, which has none of its own.
