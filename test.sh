@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through ctest, then builds the
-# engine for aarch64 (its tests run under qemu-user) and for Windows (tools/cross-test.sh).
+# engine for Windows (tools/cross-test.sh) and the whole program for arm64 Linux, its tests under
+# qemu-user (tools/arm64-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
@@ -18,3 +19,4 @@ tools/static-analysis.sh
 tools/sanitize.sh
 tools/fuzz-smoke.sh "${DENTAKU_FUZZ_SECONDS:-30}"
 tools/cross-test.sh
+tools/arm64-test.sh

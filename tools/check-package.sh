@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the default build, unpacks it into a temporary root and checks
-# what it holds: exactly the expected files, icons of the right sizes, the dependencies, and a
-# desktop entry and metainfo that the validators accept.
+# tools/check-package.sh [PACKAGE.deb...]: checks each Debian package given or, given none, builds
+# the default build's package and checks that. Each is unpacked into a temporary root and checked
+# for what it holds: exactly the expected files, icons of the right sizes, a program for the
+# package's architecture, the dependencies, and a desktop entry and metainfo that the validators
+# accept.
 set -euo pipefail
+if [ $# -gt 1 ]; then
+    status=0
+    for package; do "$0" "$package" || status=1; done
+    exit "$status"
+fi
+[ $# -eq 0 ] || package="$(realpath "$1")"
 cd "$(dirname "$0")/.."
 source tools/ensure-packages.sh
 ensure_packages dpkg-dev desktop-file-utils appstream
 
-build=build/default
 id=io.github.dentaku.Dentaku
-(cd "$build" && cpack -G DEB >/dev/null)
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-package="$build/dentaku_${version}_amd64.deb"
+if [ $# -eq 0 ]; then
+    build=build/default
+    (cd "$build" && cpack -G DEB >/dev/null)
+    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+    package="$build/dentaku_${version}_$(dpkg --print-architecture).deb"
+fi
 [ -f "$package" ] || { echo "no package at $package" >&2; exit 1; }
+architecture="$(dpkg-deb --field "$package" Architecture)"
 
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
@@ -51,9 +62,18 @@ for size in 16 32 48 64 128 256; do
     [ "$width x $height" = "$size x $size" ] || fail "$png is $width x $height, not $size x $size"
 done
 
+[[ "$(basename "$package")" == *_"$architecture".deb ]] ||
+    fail "the package's name does not end in its architecture, $architecture"
+
 file_type="$(od -An -c -N4 "$root/usr/bin/dentaku" | tr -d ' ')"
 [ "$file_type" = '177ELF' ] && [ -x "$root/usr/bin/dentaku" ] ||
     fail "usr/bin/dentaku is not an executable"
+# The ELF header's machine: the little-endian word at byte 18 (both architectures are
+# little-endian).
+declare -A elf_machine=([amd64]=62 [arm64]=183)
+machine="$(od -An -tu2 --endian=little -j18 -N2 "$root/usr/bin/dentaku" | tr -d ' ')"
+[ "$machine" = "${elf_machine[$architecture]:-none}" ] ||
+    fail "usr/bin/dentaku is for ELF machine $machine, not for $architecture"
 
 depends="$(dpkg-deb --field "$package" Depends)"
 for needed in fonts-ipafont-gothic libqt6widgets6 libc6; do

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Builds the engine and its tests with Debian's cross compilers and runs the tests: for aarch64
-# Linux under qemu-user, and for 64-bit Windows (MinGW-w64) under Wine. GoogleTest is built from
-# its Debian source package with each cross compiler.
+# Builds the engine and its tests with Debian's cross compiler for 64-bit Windows (MinGW-w64) and
+# runs the tests under Wine. GoogleTest is built from its Debian source package with the cross
+# compiler. (The whole program for arm64 Linux is tools/arm64-test.sh.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/ensure-packages.sh
 
-ensure_packages cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user \
-    g++-mingw-w64-x86-64 wine64
+ensure_packages cmake ninja-build googletest g++-mingw-w64-x86-64 wine64
 
 root="$PWD/build/cross"
 
@@ -34,10 +33,6 @@ build_target() {
         -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST "$@"
     cmake --build "$root/$target/dentaku"
 }
-
-echo "== aarch64 Linux (qemu-user)"
-build_target aarch64-linux-gnu
-ctest --test-dir "$root/aarch64-linux-gnu/dentaku" --output-on-failure
 
 echo "== Windows x86-64 (MinGW-w64, Wine)"
 build_target x86_64-w64-mingw32 -DCMAKE_CROSSCOMPILING_EMULATOR=/usr/lib/wine/wine64
