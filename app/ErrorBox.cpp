@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "ErrorIcon.h"
+
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -10,11 +12,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+
+namespace dentaku::app {
 
 namespace {
 
@@ -60,9 +63,7 @@ ErrorBox::ErrorBox(QWidget* owner, const QString& title, const QString& text)
     setModal(true);
 
     auto* icon = new QLabel(this);
-    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(
-        style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
+    icon->setPixmap(ErrorIcon(*this));
 
     auto* view = new QPlainTextEdit(text, this);
     view->setReadOnly(true);
@@ -95,3 +96,5 @@ void ErrorBox::keyPressEvent(QKeyEvent* event) {
     QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text_ + u'\n' +
                                           rule + tr("OK") + u'\n' + rule);
 }
+
+} // namespace dentaku::app

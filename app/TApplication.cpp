@@ -1,13 +1,12 @@
 #include "TApplication.h"
 
+#include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "DecimalSeparator.h"
 #include "ErrorBox.h"
-#include "ReportText.h"
 
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
+#include <shell/ReportText.h>
+
 #include <QLocale>
 
 TApplication::TApplication(char* programName)
@@ -18,12 +17,8 @@ TApplication::TApplication(char* programName)
     // the main window's caption, which must stay as it is.
     setApplicationName(title_);
     // The installed desktop entry's name, by which desktops match the window to it.
-    setDesktopFileName(QStringLiteral("io.github.dentaku.Dentaku"));
-    // The icon is read as what it is: guessing the format of a name without a suffix would load
-    // every image plugin, which costs the start-up about a tenth.
-    QImageReader icon(QStringLiteral(":/MAINICON"), "XPM");
-    icon.setAutoDetectImageFormat(false);
-    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    setDesktopFileName(QStringLiteral(DENTAKU_APPLICATION_ID));
+    setWindowIcon(dentaku::app::ApplicationIcon());
 }
 
 TApplication::~TApplication() = default;
@@ -38,7 +33,9 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const dentaku::Exception& failure) {
-    ErrorBox box(mainForm_.get(), title_, dentaku::app::ReportText(failure.Message()));
+    dentaku::app::ErrorBox box(
+        mainForm_.get(), title_,
+        QString::fromStdString(dentaku::shell::ReportText(failure.Message())));
     box.exec();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormOwner.h"
+#include <shell/FormOwner.h>
 
 #include <QApplication>
 
@@ -23,7 +23,7 @@ struct ProgramNameOnly {
 // the report of failures, and the decimal separator read from the user's locale.
 class TApplication : private dentaku::app::ProgramNameOnly,
                      public QApplication,
-                     public dentaku::ui::FormOwner {
+                     public dentaku::shell::FormOwner {
 public:
     // Qt sees only the program's name: the program takes no command line, and Qt would read
     // options such as -style or -platform from one.

@@ -2,6 +2,10 @@
 
 #include <QKeyEvent>
 
+namespace dentaku::ui {
+
 void ClientScrollArea::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
+
+} // namespace dentaku::ui

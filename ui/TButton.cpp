@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace dentaku::ui {
+
 void TButton::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) {
@@ -16,3 +18,5 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     }
     focusNextPrevChild(key == Qt::Key_Right || key == Qt::Key_Down);
 }
+
+} // namespace dentaku::ui

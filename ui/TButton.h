@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace dentaku::ui {
+
 // A key of the calculator window. The arrow keys move the focus through the tab order, as Tab
 // and Shift+Tab do; with Alt held they do nothing.
 class TButton : public QPushButton {
@@ -13,3 +15,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace dentaku::ui

@@ -1,11 +1,14 @@
 #include "Unit1.h"
 
 #include "OuterSize.h"
-#include "PressKey.h"
+
+#include <shell/KeyPress.h>
+
+#include <string_view>
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(dentaku::ui::FormOwner& owner) : owner_(owner) {
+TForm1::TForm1(dentaku::shell::FormOwner& owner) : owner_(owner) {
     setupUi(this);
 
     // The layout's font is 9 pt, 12 pixels at Qt's 96 device-independent pixels per inch. Its
@@ -21,24 +24,28 @@ TForm1::TForm1(dentaku::ui::FormOwner& owner) : owner_(owner) {
 }
 
 void TForm1::Button1Click() {
-    Press(dentaku::Key::Plus);
+    Press(dentaku::shell::ButtonKey(1));
 }
 void TForm1::Button2Click() {
-    Press(dentaku::Key::Equals);
+    Press(dentaku::shell::ButtonKey(2));
 }
 void TForm1::Button3Click() {
-    Press(dentaku::Key::Minus);
+    Press(dentaku::shell::ButtonKey(3));
 }
 void TForm1::Button4Click() {
-    Press(dentaku::Key::Times);
+    Press(dentaku::shell::ButtonKey(4));
 }
 void TForm1::Button5Click() {
-    Press(dentaku::Key::Divide);
+    Press(dentaku::shell::ButtonKey(5));
 }
 void TForm1::Button6Click() {
-    Press(dentaku::Key::AllClear);
+    Press(dentaku::shell::ButtonKey(6));
 }
 
 void TForm1::Press(dentaku::Key key) {
-    dentaku::ui::PressKey(calculator_, key, *Edit1, owner_);
+    const QByteArray text = Edit1->text().toUtf8();
+    const auto result = dentaku::shell::PressKey(
+        calculator_, key, std::string_view(text.constData(), std::size_t(text.size())), owner_);
+    if (result)
+        Edit1->setText(QString::fromStdString(*result));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FormOwner.h"
 #include "ui_Unit1.h"
 
 #include <dentaku/calculator.h>
+#include <shell/FormOwner.h>
 
 #include <QMainWindow>
 
@@ -13,7 +13,7 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
     Q_OBJECT
 
 public:
-    explicit TForm1(dentaku::ui::FormOwner& owner);
+    explicit TForm1(dentaku::shell::FormOwner& owner);
 
 private slots:
     void Button2Click();
@@ -26,7 +26,7 @@ private slots:
 private:
     void Press(dentaku::Key key);
 
-    dentaku::ui::FormOwner& owner_;
+    dentaku::shell::FormOwner& owner_;
     dentaku::Calculator calculator_;
 };
 

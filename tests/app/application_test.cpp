@@ -5,15 +5,15 @@
 
 #include "ApplicationTitle.h"
 #include "DecimalSeparator.h"
-#include "Entry.h"
 #include "ErrorBox.h"
 #include "FloatingPoint.h"
-#include "ReportText.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #ifdef DENTAKU_HAS_X87
 #include "x87_control.h"
 #endif
+
+#include <shell/RunProgram.h>
 
 #include <QClipboard>
 #include <QLabel>
@@ -25,6 +25,7 @@
 #include <QStyle>
 
 #include <cfenv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -44,7 +45,7 @@ struct BoxSeen {
 
 BoxSeen Examine(QWidget* widget) {
     BoxSeen seen;
-    auto* box = qobject_cast<ErrorBox*>(widget);
+    auto* box = qobject_cast<dentaku::app::ErrorBox*>(widget);
     if (box == nullptr)
         return seen;
     seen.title = box->windowTitle();
@@ -70,7 +71,7 @@ BoxSeen Examine(QWidget* widget) {
 // A window that cannot be built.
 class FailingForm : public QWidget {
 public:
-    explicit FailingForm(dentaku::ui::FormOwner&) {
+    explicit FailingForm(dentaku::shell::FormOwner&) {
         throw dentaku::Exception("TForm1 リソースが見つかりません");
     }
 };
@@ -143,36 +144,6 @@ void ApplicationTest::title() {
     QCOMPARE(dentaku::app::ApplicationTitle(path), title);
 }
 
-void ApplicationTest::reportText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("Japanese") << "浮動小数点数のオーバーフロー"
-                              << "浮動小数点数のオーバーフロー.";
-    QTest::newRow("ends in a dot") << "Done."
-                                   << "Done.";
-    QTest::newRow("ends in a parenthesis") << "f(x)"
-                                           << "f(x)";
-    QTest::newRow("ends in a space") << "abc "
-                                     << "abc ";
-    QTest::newRow("ends in a hyphen") << "a-"
-                                      << "a-";
-    QTest::newRow("ends in a slash") << "a/"
-                                     << "a/.";
-    QTest::newRow("ends in a question mark") << "why?"
-                                             << "why?.";
-    QTest::newRow("ends in an accented letter") << "café"
-                                                << "café.";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void ApplicationTest::reportText() {
-    QFETCH(QString, message);
-    QFETCH(QString, text);
-    QCOMPARE(dentaku::app::ReportText(message.toStdString()), text);
-}
-
 void ApplicationTest::decimalSeparatorOf_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<char>("separator");
@@ -207,19 +178,57 @@ void ApplicationTest::floatingPointEnvironment() {
 #endif
 }
 
-// Our own 32 x 32, 16-colour icon, shown by the window, which has none of its own.
+// Our own 32 x 32, 16-colour icon is the one shown at 1 x; displays scaled by 1.5 and 2 get images
+// drawn at their size rather than MAINICON enlarged. The window has no icon of its own.
 void ApplicationTest::mainIcon() {
     const QIcon icon = QApplication::windowIcon();
-    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    const QImage image = icon.pixmap(32).toImage();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+
+    // Pixels compared as 32-bit colours: a pixmap does not keep its image's format.
+    const auto argb = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage mainIcon = argb(QImage(QStringLiteral(":/MAINICON"), "XPM"));
+    QCOMPARE(mainIcon.size(), QSize(32, 32));
+    QCOMPARE(argb(icon.pixmap(QSize(32, 32), 1.0).toImage()), mainIcon);
     QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
+    for (int y = 0; y < mainIcon.height(); ++y)
+        for (int x = 0; x < mainIcon.width(); ++x)
+            colours.insert(mainIcon.pixel(x, y));
     QVERIFY(colours.size() <= 16);
+
+    for (const qreal scale : {1.5, 2.0}) {
+        const QPixmap scaled = icon.pixmap(QSize(32, 32), scale);
+        const QString drawn = QStringLiteral(":/MAINICON-scaled/%1.png").arg(int(32 * scale));
+        QCOMPARE(scaled.size(), QSize(32, 32) * scale);
+        QImage expected = argb(QImage(drawn, "PNG"));
+        expected.setDevicePixelRatio(scale);
+        QCOMPARE(argb(scaled.toImage()), expected);
+    }
 
     ShowWindow();
     QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+// The error box's icon is the style's picture at the size the style shows it at 1 x, with a pixel
+// for every device pixel it covers (these tests run again at the scales 1.5 and 2), and at 1 x
+// the style's own image.
+void ApplicationTest::errorIcon() {
+    const dentaku::app::ErrorBox box(nullptr, QStringLiteral("Dentaku"), QStringLiteral("x"));
+    const QLabel* icon = box.findChild<QLabel*>();
+    QVERIFY(icon != nullptr);
+    const QPixmap pixmap = icon->pixmap();
+    const int slot = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QIcon critical = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box);
+    const QSize shown = critical.actualSize(QSize(slot, slot));
+    const qreal ratio = box.devicePixelRatioF();
+
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(shown));
+    QCOMPARE(pixmap.size(),
+             QSize(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio))));
+    if (ratio == 1)
+        QCOMPARE(pixmap.toImage(), critical.pixmap(shown).toImage());
 }
 
 void ApplicationTest::errorBox_data() {
@@ -354,7 +363,7 @@ void ApplicationTest::failedCreationIsReportedAndEndsWithZero() {
     BoxSeen seen;
     ModalWatcher watcher([&](QWidget* box) { seen = Examine(box); });
 
-    QCOMPARE(dentaku::app::RunProgram(application_, form), 0);
+    QCOMPARE(dentaku::shell::RunProgram(application_, form), 0);
 
     QCOMPARE(form, nullptr);
     QCOMPARE(watcher.BoxesSeen(), 1);
@@ -398,7 +407,7 @@ void ApplicationTest::closingTheWindowEndsTheProgramWithZero() {
     });
     driver.start(10);
 
-    QCOMPARE(dentaku::app::RunProgram(application_, Form1), 0);
+    QCOMPARE(dentaku::shell::RunProgram(application_, Form1), 0);
     QCOMPARE(shown, QStringLiteral("42"));
     QCOMPARE(noBox.BoxesSeen(), 0);
 }

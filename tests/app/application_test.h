@@ -16,12 +16,11 @@ private slots:
 
     void title_data();
     void title();
-    void reportText_data();
-    void reportText();
     void decimalSeparatorOf_data();
     void decimalSeparatorOf();
     void floatingPointEnvironment();
     void mainIcon();
+    void errorIcon();
 
     void errorBox_data();
     void errorBox();

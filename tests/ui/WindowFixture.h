@@ -8,7 +8,7 @@
 #include <QTest>
 
 // Stands in for the application: keeps the failures the window reports instead of showing them.
-class RecordingOwner : public dentaku::ui::FormOwner {
+class RecordingOwner : public dentaku::shell::FormOwner {
 public:
     void ShowException(const dentaku::Exception& failure) override {
         reports << QString::fromUtf8(failure.what());

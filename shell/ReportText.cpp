@@ -1,14 +1,14 @@
 #include "ReportText.h"
 
-namespace dentaku::app {
+namespace dentaku::shell {
 
-QString ReportText(std::string_view message) {
-    QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
+std::string ReportText(std::string_view message) {
+    std::string text(message);
     // The last byte decides: every byte of a multi-byte UTF-8 character is above ".", so such a
     // character counts as sorting after it.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        text += u'.';
+        text += '.';
     return text;
 }
 
-} // namespace dentaku::app
+} // namespace dentaku::shell

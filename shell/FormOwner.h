@@ -2,7 +2,7 @@
 
 #include <dentaku/errors.h>
 
-namespace dentaku::ui {
+namespace dentaku::shell {
 
 // What the main window needs of the application that owns it.
 class FormOwner {
@@ -17,4 +17,4 @@ protected:
     ~FormOwner() = default;
 };
 
-} // namespace dentaku::ui
+} // namespace dentaku::shell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <dentaku/errors.h>
+
+#include <exception>
+
+namespace dentaku::shell {
+
+// The program's life: initialises the application, creates the main window into `form` and runs
+// until the window is closed. A failure while the window is created is reported like a key's,
+// and the program then ends. Returns the process's exit code, which is always 0.
+template <class Application, class Form> int RunProgram(Application& application, Form*& form) {
+    try {
+        application.Initialize();
+        application.CreateForm(form);
+        application.Run();
+    } catch (const Exception& failure) {
+        application.ShowException(failure);
+    } catch (const std::exception& failure) {
+        // Anything else (out of memory, say) is reported too: the exit code stays 0.
+        application.ShowException(Exception(failure.what()));
+    }
+    return 0;
+}
+
+} // namespace dentaku::shell
