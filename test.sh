@@ -12,6 +12,7 @@ ensure_packages cmake ninja-build g++ googletest libgtest-dev qt6-base-dev fonts
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+tools/atspi-error-box.sh build/default/app/dentaku
 tools/check-package.sh
 
 tools/static-analysis.sh
