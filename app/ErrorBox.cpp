@@ -67,6 +67,7 @@ void FitToText(QPlainTextEdit& view, const QRect& screen) {
 
 ErrorBox::ErrorBox(QWidget* owner, const QString& title, const QString& text)
     : QDialog(owner), text_(text) {
+    // Accessibility factories are the application's, installed once for every box to come.
     static const bool accessibleAsAlert = (QAccessible::installFactory(ErrorBoxAccessible), true);
     Q_UNUSED(accessibleAsAlert);
     setWindowTitle(title);

@@ -1,4 +1,6 @@
-"""The error box as a screen reader meets it, run by tools/atspi-error-box.sh.
+"""The error box as a screen reader meets it, run by tools/atspi-error-box.sh: the event that
+announces it (window:activate from an alert), its role, and its message as name, description and
+text.
 
     atspi_error_box.py APPLICATION_NAME          checks the box
     atspi_error_box.py APPLICATION_NAME --press NAME   presses the push button NAME and returns
@@ -8,6 +10,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 EXPECTED = "'abc' は浮動小数点数ではありません."
 
@@ -15,6 +18,14 @@ EXPECTED = "'abc' は浮動小数点数ではありません."
 def fail(message):
     print(f"atspi_error_box.py: {message}", file=sys.stderr)
     sys.exit(1)
+
+
+def pump(seconds):
+    """Runs the event loop that delivers the bus's events for about that long."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not GLib.MainContext.default().iteration(False):
+            time.sleep(0.01)
 
 
 def wait_for(what, find, seconds=20):
@@ -27,7 +38,7 @@ def wait_for(what, find, seconds=20):
             found = None
         if found:
             return found
-        time.sleep(0.1)
+        pump(0.1)
     fail(f"{what} not seen within {seconds} s")
 
 
@@ -68,11 +79,23 @@ def main():
         key.queryAction().doAction(0)
         return
 
+    activated = []
+
+    def on_activate(event):
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_ALERT:
+            activated.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_activate, "window:activate")
+
     entry = wait_for("the entry box 入力", lambda: descendant(app, lambda a: a.name == "入力"))
     entry.queryEditableText().setTextContents("abc")
     presser = press_in_other_process(app_name, "プラス")
     try:
         box = wait_for("the error box", lambda: box_of(app))
+        announced = wait_for("window:activate from an alert", lambda: activated, seconds=5)
+        print(f"announced: {announced[0]!r}")
+        if announced[0] != EXPECTED:
+            fail(f"the alert announced is named {announced[0]!r}, not {EXPECTED!r}")
         role = box.getRole()
         name, description = box.name, box.description
         view = descendant(box, lambda a: a.getRole() == pyatspi.ROLE_TEXT)

@@ -22,8 +22,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
-#include <QTextBlock>
 #include <QStyle>
+#include <QTextBlock>
 
 #include <cstdint>
 #include <string>
