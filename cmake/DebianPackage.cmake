@@ -4,8 +4,14 @@ set(CPACK_PACKAGE_NAME dentaku)
 set(CPACK_PACKAGE_VENDOR "Dentaku")
 set(CPACK_PACKAGE_CONTACT "Dentaku maintainers <maintainers@dentaku.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small, exact desktop calculator")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Dentaku is a small desktop calculator: one window with an entry box and six keys. Every result is worked out at extended precision; sums, products and quotients are shown with up to 15 significant digits, differences rounded to five decimal places.")
+# CPack puts the summary line first and indents these lines by one space; Debian wants them
+# wrapped within 80 columns.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
+Dentaku is a small desktop calculator: one window with an entry box and six
+keys, plus, minus, times, divide, equals and AC.
+Every result is worked out at extended precision. Sums, products and quotients
+are shown with up to 15 significant digits, differences rounded to five
+decimal places.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -16,4 +22,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
 
+include(${CMAKE_CURRENT_LIST_DIR}/DebianDocs.cmake)
 include(CPack)

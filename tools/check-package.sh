@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the default build, unpacks it into a temporary root and checks
 # what it holds: exactly the expected files, icons of the right sizes, the dependencies, and a
-# desktop entry and metainfo that the validators accept.
+# desktop entry and metainfo that the validators accept, a manual page that renders cleanly, one
+# version throughout, and nothing that lintian reports as an error or a warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/ensure-packages.sh
-ensure_packages dpkg-dev desktop-file-utils appstream
+ensure_packages dpkg-dev desktop-file-utils appstream lintian groff-base man-db
 
 build=build/default
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -26,6 +27,8 @@ fail() {
 expected="$(sort <<EOF_FILES
 ./usr/bin/dentaku
 ./usr/share/applications/$id.desktop
+./usr/share/doc/dentaku/changelog.gz
+./usr/share/doc/dentaku/copyright
 ./usr/share/icons/hicolor/128x128/apps/$id.png
 ./usr/share/icons/hicolor/16x16/apps/$id.png
 ./usr/share/icons/hicolor/256x256/apps/$id.png
@@ -33,6 +36,7 @@ expected="$(sort <<EOF_FILES
 ./usr/share/icons/hicolor/48x48/apps/$id.png
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/man1/dentaku.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 EOF_FILES
 )"
@@ -63,6 +67,25 @@ done
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "appstreamcli validate"
+
+# groff exits with 0 even when it warns, so any message is a failure.
+manual="$root/usr/share/man/man1/dentaku.1.gz"
+groff_messages="$(zcat "$manual" | groff -ww -man -z 2>&1)"
+[ -z "$groff_messages" ] || fail "groff warns about the manual page: $groff_messages"
+man_messages="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)"
+[ -z "$man_messages" ] || fail "man -l warns: $man_messages"
+rendered="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>/dev/null)"
+grep -q '^ *dentaku - small, exact desktop calculator$' <<<"$rendered" ||
+    fail "man -l does not show the manual page's name line"
+
+# The package, the metainfo's newest release and the manual page's header all show this version.
+[ "$(dpkg-deb --field "$package" Version)" = "$version" ] || fail "the package's version is not $version"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo's release is not $version"
+zcat "$manual" | grep -q "^\.TH DENTAKU 1 \"[0-9-]*\" \"Dentaku $version\"" ||
+    fail "the manual page's header does not show $version"
+
+lintian --fail-on error,warning --tag-display-limit 0 "$package" || fail "lintian"
 
 echo "package: $package"
 echo "Depends: $depends"

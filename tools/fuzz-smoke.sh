@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/ensure-packages.sh
-ensure_packages clang libclang-rt-14-dev
+ensure_packages clang
+# libFuzzer and the sanitizers' runtime come with the runtime package of this very clang.
+ensure_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 
 seconds=${1:-30}
 cmake --preset fuzz >/dev/null
@@ -21,8 +23,13 @@ for target in parse format keys; do
     if ! build/fuzz/tests/fuzz/${target}_fuzzer "${options[@]}" "$work/$target" \
         "tests/fuzz/corpus/$target" >"$work/$target.log" 2>&1; then
         tail -n 40 "$work/$target.log"
-        echo "fuzz target $target failed; the input is kept as tests/fuzz/crash-$target" >&2
-        cp "$work/$target"-* "tests/fuzz/crash-$target" 2>/dev/null || true
+        # Every input that failed is kept, under libFuzzer's own name for it (crash-<hash>,
+        # leak-<hash>, timeout-<hash>, ...).
+        mkdir -p "tests/fuzz/failures/$target"
+        for artifact in "$work/$target"-*; do
+            [ -f "$artifact" ] && cp "$artifact" "tests/fuzz/failures/$target/${artifact#"$work/$target"-}"
+        done
+        echo "fuzz target $target failed; its inputs are kept in tests/fuzz/failures/$target/" >&2
         exit 1
     fi
     grep -E '^stat::number_of_executed_units|DONE' "$work/$target.log" || true

@@ -13,6 +13,7 @@ if [ ! -x "$program" ]; then
     exit 1
 fi
 
+source tools/x-session.sh
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -24,27 +25,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 800x400x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
+start_xvfb "$work" 800x400x24
+pids+=("$XVFB_PID")
 mkdir -m 0700 "$work/runtime"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# Wait for openbox to own the screen, so that the calculator is framed from its first map.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+# The window manager first, so that the calculator is framed from its first map.
+start_openbox "$work"
+pids+=("$OPENBOX_PID")
 
 "$program" &
 pids+=($!)
-window="$(xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)"
-xdotool windowactivate --sync "$window"
+window="$(wait_for_window Form1 10)"
+xdotool windowactivate "$window"
 sleep 0.5
 
 # The entry box has the focus; Tab reaches "＋" and then "＝", Shift+Tab comes back.

@@ -4,93 +4,99 @@
 #include <dentaku/conversions.h>
 #include <dentaku/extended.h>
 
+#include <array>
+
 namespace dentaku {
 
 namespace {
 
-// How an operation key folds the entry value V into the accumulator.
+// How an operation key combines the entry value V with the accumulator.
 enum class Fold { Load, Add, Subtract, Multiply, Divide };
 
-// Each combination runs at extended precision and is rounded to a double once, where it is
-// stored or shown; an overflow throws before anything is stored.
-double Sum(double accumulator, double v) {
-    return RoundToNumber(static_cast<Extended>(v) + static_cast<Extended>(accumulator));
+struct Rule {
+    // What each operation key folds the entry into the accumulator with.
+    Fold plus, minus, times, divide;
+    // What "＝" shows; it stores nothing. Load shows nothing and leaves the entry unread.
+    Fold equals;
+};
+
+// The key rules, a row for each pending operation.
+//
+// Two things surprise, both because "×" and "÷" look at the accumulator before the pending
+// operation. With a non-zero accumulator they apply themselves (multiply fold, divide fold)
+// whatever is pending, so their columns below count only for a zero accumulator. And "×" with
+// "×" pending loads the entry where the other keys multiply, so that a product that has become
+// zero starts afresh from the entry: 0 × 5 × 2 shows 10, while 0 × 5 ÷ 2 shows 0.
+// clang-format off
+constexpr std::array<Rule, 5> kRules = {{
+    //              ＋              －              ×               ÷               ＝
+    /* none     */ {Fold::Add,      Fold::Load,     Fold::Load,     Fold::Load,     Fold::Load},
+    /* add      */ {Fold::Add,      Fold::Add,      Fold::Add,      Fold::Add,      Fold::Add},
+    /* subtract */ {Fold::Subtract, Fold::Subtract, Fold::Subtract, Fold::Subtract, Fold::Subtract},
+    /* multiply */ {Fold::Multiply, Fold::Multiply, Fold::Load,     Fold::Multiply, Fold::Multiply},
+    /* divide   */ {Fold::Divide,   Fold::Divide,   Fold::Divide,   Fold::Divide,   Fold::Divide},
+}};
+// clang-format on
+
+const Rule& RuleFor(Operation pending) {
+    return kRules.at(static_cast<std::size_t>(pending));
 }
 
-double Difference(double accumulator, double v) {
-    return RoundToNumber(static_cast<Extended>(accumulator) - static_cast<Extended>(v));
-}
-
-double Product(double accumulator, double v) {
-    return RoundToNumber(static_cast<Extended>(v) * static_cast<Extended>(accumulator));
-}
-
-double Quotient(double accumulator, double v) {
-    return RoundToNumber(static_cast<Extended>(accumulator) / static_cast<Extended>(v));
-}
-
-double Folded(Fold fold, double accumulator, double v) {
+// V combined with the accumulator, computed at extended precision and rounded to a double once;
+// nullopt for a division by zero (either sign), which has no result. An overflow throws.
+std::optional<double> Combine(Fold fold, double accumulator, double v) {
+    const Extended a(accumulator);
+    const Extended x(v);
     switch (fold) {
     case Fold::Load:
         return v;
     case Fold::Add:
-        return Sum(accumulator, v);
+        return RoundToNumber(x + a);
     case Fold::Subtract:
-        // Differences are stored with at most five decimals.
-        return FivePlaceRoundTrip(Difference(accumulator, v));
+        return RoundToNumber(a - x);
     case Fold::Multiply:
-        return Product(accumulator, v);
+        return RoundToNumber(x * a);
     case Fold::Divide:
-        // A zero divisor (either sign) leaves the accumulator as it is, silently.
-        return IsZero(v) ? accumulator : Quotient(accumulator, v);
+        if (IsZero(v))
+            return std::nullopt;
+        return RoundToNumber(a / x);
     }
-    return accumulator;
+    return std::nullopt;
+}
+
+// The fold of an operation key: "×" and "÷" apply themselves to a non-zero accumulator
+// (negative zero counts as zero); otherwise the pending operation's rule decides.
+Fold FoldFor(Operation own, Operation pending, double accumulator) {
+    const Rule& rule = RuleFor(pending);
+    switch (own) {
+    case Operation::Add:
+        return rule.plus;
+    case Operation::Subtract:
+        return rule.minus;
+    case Operation::Multiply:
+        return IsZero(accumulator) ? rule.times : Fold::Multiply;
+    case Operation::Divide:
+        return IsZero(accumulator) ? rule.divide : Fold::Divide;
+    case Operation::None:
+        break;
+    }
+    return Fold::Load;
 }
 
 } // namespace
 
 std::optional<std::string> Calculator::Press(Key key, std::string_view entryText) {
-    const Operation pending = pending_;
-    // The fold an operation key applies; "x" and "÷" apply themselves to a non-zero accumulator
-    // (negative zero counts as zero) before the pending operation is consulted.
-    auto foldFor = [&](Operation own) {
-        if ((own == Operation::Multiply || own == Operation::Divide) && !IsZero(accumulator_)) {
-            return own == Operation::Multiply ? Fold::Multiply : Fold::Divide;
-        }
-        switch (pending) {
-        case Operation::None:
-            return own == Operation::Add ? Fold::Add : Fold::Load;
-        case Operation::Add:
-            return Fold::Add;
-        case Operation::Subtract:
-            return Fold::Subtract;
-        case Operation::Multiply:
-            return own == Operation::Multiply ? Fold::Load : Fold::Multiply;
-        case Operation::Divide:
-            return Fold::Divide;
-        }
-        return Fold::Load;
-    };
-    auto operationKey = [&](Operation own) -> std::optional<std::string> {
-        const Fold fold = foldFor(own);
-        // The entry is read before anything changes, so a bad entry or an overflow leaves the
-        // state exactly as it was.
-        accumulator_ = Folded(fold, accumulator_, ParseEntryText(entryText, decimalSeparator_));
-        pending_ = own;
-        return std::string();
-    };
-
     switch (key) {
     case Key::Plus:
-        return operationKey(Operation::Add);
+        return OperationKey(Operation::Add, entryText);
     case Key::Minus:
-        return operationKey(Operation::Subtract);
+        return OperationKey(Operation::Subtract, entryText);
     case Key::Times:
-        return operationKey(Operation::Multiply);
+        return OperationKey(Operation::Multiply, entryText);
     case Key::Divide:
-        return operationKey(Operation::Divide);
+        return OperationKey(Operation::Divide, entryText);
     case Key::Equals:
-        return Preview(entryText);
+        return Equals(entryText);
     case Key::AllClear:
         accumulator_ = 0.0;
         pending_ = Operation::None;
@@ -99,27 +105,31 @@ std::optional<std::string> Calculator::Press(Key key, std::string_view entryText
     return std::nullopt;
 }
 
-std::optional<std::string> Calculator::Preview(std::string_view entryText) const {
-    if (pending_ == Operation::None) {
-        return std::nullopt;
-    }
+std::string Calculator::OperationKey(Operation own, std::string_view entryText) {
+    const Fold fold = FoldFor(own, pending_, accumulator_);
+    // The entry is read before anything changes, so a bad entry or an overflow leaves the state
+    // exactly as it was.
     const double v = ParseEntryText(entryText, decimalSeparator_);
-    switch (pending_) {
-    case Operation::Add:
-        return FormatGeneral(Sum(accumulator_, v), decimalSeparator_);
-    case Operation::Subtract:
-        return FormatFivePlaces(Difference(accumulator_, v), decimalSeparator_);
-    case Operation::Multiply:
-        return FormatGeneral(Product(accumulator_, v), decimalSeparator_);
-    case Operation::Divide:
-        if (IsZero(v)) {
-            return std::nullopt;
-        }
-        return FormatGeneral(Quotient(accumulator_, v), decimalSeparator_);
-    case Operation::None:
-        break;
+    const std::optional<double> result = Combine(fold, accumulator_, v);
+    if (result) {
+        // Differences are stored with at most five decimals.
+        accumulator_ = fold == Fold::Subtract ? FivePlaceRoundTrip(*result) : *result;
     }
-    return std::nullopt;
+    pending_ = own;
+    return std::string();
+}
+
+std::optional<std::string> Calculator::Equals(std::string_view entryText) const {
+    const Fold fold = RuleFor(pending_).equals;
+    if (fold == Fold::Load)
+        return std::nullopt;
+    const std::optional<double> result =
+        Combine(fold, accumulator_, ParseEntryText(entryText, decimalSeparator_));
+    if (!result)
+        return std::nullopt;
+    // A difference is shown with at most five decimals, like the one a key would store.
+    return fold == Fold::Subtract ? FormatFivePlaces(*result, decimalSeparator_)
+                                  : FormatGeneral(*result, decimalSeparator_);
 }
 
 } // namespace dentaku

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace dentaku {
 namespace {
@@ -89,14 +90,43 @@ TEST(CalculatorTest, KeySequencesShowTheirResults) {
     }
 }
 
+// Every operation key under every pending operation, with a non-zero accumulator (6) and a zero
+// one, folding the entry 2: the accumulator afterwards.
+struct FoldCase {
+    const char* setup;
+    double plus, minus, times, divide;
+};
+
+const FoldCase kFolds[] = {
+    {"6 +", 8, 8, 12, 3},    {"6 -", 4, 4, 12, 3}, {"6 *", 12, 12, 12, 3},
+    {"6 /", 3, 3, 12, 3},    {"", 2, 2, 2, 2},     {"0 +", 2, 2, 2, 2},
+    {"0 -", -2, -2, -2, -2}, {"0 *", 0, 0, 2, 0},  {"0 /", 0, 0, 0, 0},
+};
+
+TEST(CalculatorTest, EachKeyFoldsByThePendingOperation) {
+    for (const FoldCase& f : kFolds) {
+        const std::pair<Key, double> presses[] = {{Key::Plus, f.plus},
+                                                  {Key::Minus, f.minus},
+                                                  {Key::Times, f.times},
+                                                  {Key::Divide, f.divide}};
+        for (const auto& [key, accumulator] : presses) {
+            KeyPad pad;
+            pad.Run(f.setup);
+            pad.calculator.Press(key, "2");
+            EXPECT_EQ(pad.calculator.Accumulator(), accumulator)
+                << f.setup << ", key " << static_cast<int>(key);
+        }
+    }
+}
+
 TEST(CalculatorTest, EqualsStoresNothing) {
     KeyPad pad;
     pad.Run("12 + 30 =");
     EXPECT_EQ(pad.calculator.Accumulator(), 12.0);
-    EXPECT_EQ(pad.calculator.PendingOperation(), 1);
+    EXPECT_EQ(pad.calculator.PendingOperation(), Operation::Add);
     pad.Run("*");
     EXPECT_EQ(pad.calculator.Accumulator(), 504.0);
-    EXPECT_EQ(pad.calculator.PendingOperation(), 3);
+    EXPECT_EQ(pad.calculator.PendingOperation(), Operation::Multiply);
     EXPECT_EQ(pad.box, "");
 }
 
@@ -105,7 +135,7 @@ TEST(CalculatorTest, ZeroDivisorIsSkippedSilently) {
         KeyPad pad;
         pad.Run(std::string("8 / ") + divisor + " +");
         EXPECT_EQ(pad.calculator.Accumulator(), 8.0) << divisor;
-        EXPECT_EQ(pad.calculator.PendingOperation(), 1) << divisor;
+        EXPECT_EQ(pad.calculator.PendingOperation(), Operation::Add) << divisor;
         EXPECT_EQ(pad.box, "") << divisor;
     }
 }
@@ -123,7 +153,7 @@ TEST(CalculatorTest, AllClearResetsWithoutReading) {
     pad.Run("7 * 6 /");
     EXPECT_EQ(pad.calculator.Press(Key::AllClear, "not a number"), "");
     EXPECT_EQ(pad.calculator.Accumulator(), 0.0);
-    EXPECT_EQ(pad.calculator.PendingOperation(), 0);
+    EXPECT_EQ(pad.calculator.PendingOperation(), Operation::None);
 }
 
 TEST(CalculatorTest, DecimalSeparatorAppliesToReadingAndShowing) {
@@ -167,7 +197,7 @@ TEST(CalculatorTest, AFailingKeyChangesNothing) {
         KeyPad pad;
         pad.Run(f.setup);
         const double accumulator = pad.calculator.Accumulator();
-        const int pending = pad.calculator.PendingOperation();
+        const Operation pending = pad.calculator.PendingOperation();
         if (f.overflow) {
             EXPECT_THROW(pad.calculator.Press(f.key, f.entry), EOverflow) << f.setup;
         } else {

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         default: {
             const double accumulator = calculator.Accumulator();
-            const int pending = calculator.PendingOperation();
+            const Operation pending = calculator.PendingOperation();
             try {
                 if (std::optional<std::string> text =
                         calculator.Press(kKeys[argument % kKeys.size()], entry)) {
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FUZZ_CHECK(calculator.PendingOperation() == pending);
             }
             FUZZ_CHECK(std::isfinite(calculator.Accumulator()));
-            FUZZ_CHECK(calculator.PendingOperation() >= 0 && calculator.PendingOperation() <= 4);
+            FUZZ_CHECK(static_cast<int>(calculator.PendingOperation()) <= 4);
         }
         }
     }

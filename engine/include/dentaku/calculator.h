@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,9 @@
 namespace dentaku {
 
 enum class Key { Plus, Equals, Minus, Times, Divide, AllClear };
+
+// The operation that the last operation key left pending, by its code.
+enum class Operation : std::uint8_t { None = 0, Add = 1, Subtract = 2, Multiply = 3, Divide = 4 };
 
 // The chain calculator behind the six keys. Each press reads the entry text, updates the state
 // and gives the new entry text. A press that throws (EConvertError, EOverflow) changes nothing.
@@ -16,17 +20,14 @@ public:
     std::optional<std::string> Press(Key key, std::string_view entryText);
 
     double Accumulator() const { return accumulator_; }
-    // 0 nothing pending, 1 add, 2 subtract, 3 multiply, 4 divide.
-    int PendingOperation() const { return static_cast<int>(pending_); }
+    Operation PendingOperation() const { return pending_; }
 
     char DecimalSeparator() const { return decimalSeparator_; }
     void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
 
 private:
-    enum class Operation { None = 0, Add = 1, Subtract = 2, Multiply = 3, Divide = 4 };
-
-    // What "=" shows for the pending operation, storing nothing.
-    std::optional<std::string> Preview(std::string_view entryText) const;
+    std::string OperationKey(Operation own, std::string_view entryText);
+    std::optional<std::string> Equals(std::string_view entryText) const;
 
     double accumulator_ = 0.0;
     Operation pending_ = Operation::None;

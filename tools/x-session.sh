@@ -1,0 +1,50 @@
+# Sourced by the scripts that show a window on a private X server. Every wait is bounded.
+#   start_xvfb WORK [SCREEN]  starts Xvfb (1280x1024x24 by default), exports DISPLAY; its pid is
+#                             in XVFB_PID. Fails with Xvfb's log when no display comes in 5 s.
+#   start_openbox WORK        starts openbox and waits up to 5 s for it to own the screen; its
+#                             pid is in OPENBOX_PID.
+#   wait_for_window NAME [SECONDS]  prints the id of the first visible window whose title is
+#                             exactly NAME, waiting up to SECONDS (10); fails when none comes.
+
+start_xvfb() {
+    local work="$1" screen="${2:-1280x1024x24}"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    if [ ! -s "$work/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$work/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+start_openbox() {
+    local work="$1"
+    openbox >"$work/openbox.log" 2>&1 &
+    OPENBOX_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "openbox did not take the screen:" >&2
+    cat "$work/openbox.log" >&2
+    return 1
+}
+
+wait_for_window() {
+    local name="$1" seconds="${2:-10}" window
+    for _ in $(seq $((seconds * 20))); do
+        window="$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1)"
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "no visible window named '$name' within $seconds s" >&2
+    return 1
+}
