@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/ensure-packages.sh
+source tools/x-session.sh
 ensure_packages xvfb dbus-daemon at-spi2-core python3-pyatspi fonts-ipafont-gothic
 
 program="${1:-build/default/app/dentaku}"
@@ -40,31 +41,8 @@ wait_for_line() {
     done
 }
 
-# A display that no other server holds, here or on the machine's shared abstract sockets (a
-# server started in another mount namespace leaves no lock file here, and clients reach its
-# abstract socket first).
-free_display() {
-    local n
-    for n in $(shuf -i 100-999 -n 100); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] ||
-            grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix || { echo "$n"; return 0; }
-    done
-    return 1
-}
-
-display="$(free_display)" || { echo "atspi-error-box.sh: no free X display" >&2; exit 1; }
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -S "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-done
-if ! [ -S "/tmp/.X11-unix/X$display" ] || ! kill -0 "${pids[-1]}" 2>/dev/null; then
-    cat "$work/xvfb.log" >&2
-    echo "atspi-error-box.sh: Xvfb did not start on :$display" >&2
-    exit 1
-fi
-export DISPLAY=":$display"
+start_xvfb "$work" 1024x768x24
+pids+=("$XVFB_PID")
 
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" &
 pids+=($!)
