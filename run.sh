@@ -9,7 +9,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 source tools/ensure-packages.sh
-ensure_packages cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic
+ensure_packages cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic librsvg2-bin
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDENTAKU_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release --target dentaku

@@ -13,6 +13,7 @@ cmake --preset default
 cmake --build --preset default
 ctest --preset default
 tools/atspi-error-box.sh build/default/app/dentaku
+tools/check-scaling.sh
 tools/check-package.sh
 
 tools/static-analysis.sh

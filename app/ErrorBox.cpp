@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 
 #include "ErrorBoxAccessible.h"
+#include "ErrorIcon.h"
 #include "MessageView.h"
 
 #include <QAccessible>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -74,9 +74,7 @@ ErrorBox::ErrorBox(QWidget* owner, const QString& title, const QString& text)
     setModal(true);
 
     auto* icon = new QLabel(this);
-    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(
-        style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
+    icon->setPixmap(ErrorIcon(*this));
 
     auto* view = new MessageView(text, this);
     // Named as a label is, with its text, for a screen reader that walks the box's children.

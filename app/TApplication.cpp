@@ -1,15 +1,13 @@
 #include "TApplication.h"
 
+#include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "DecimalSeparator.h"
 #include "ErrorBox.h"
 
 #include <shell/ReportText.h>
 
-#include <QIcon>
-#include <QImageReader>
 #include <QLocale>
-#include <QPixmap>
 
 TApplication::TApplication(char* programName)
     : ProgramNameOnly(programName), QApplication(programArgumentCount, programArguments),
@@ -20,11 +18,7 @@ TApplication::TApplication(char* programName)
     setApplicationName(title_);
     // The installed desktop entry's name, by which desktops match the window to it.
     setDesktopFileName(QStringLiteral(DENTAKU_APPLICATION_ID));
-    // The icon is read as what it is: guessing the format of a name without a suffix would load
-    // every image plugin, which costs the start-up about a tenth.
-    QImageReader icon(QStringLiteral(":/MAINICON"), "XPM");
-    icon.setAutoDetectImageFormat(false);
-    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    setWindowIcon(dentaku::app::ApplicationIcon());
 }
 
 TApplication::~TApplication() = default;

@@ -22,7 +22,8 @@ free_display() {
 start_xvfb() {
     local work="$1" screen="${2:-1280x1024x24}" display
     display="$(free_display)" || return 1
-    Xvfb ":$display" -screen 0 "$screen" -nolisten tcp 2>"$work/xvfb.log" &
+    # -noreset keeps what a script sets on the screen, such as resources, once it disconnects.
+    Xvfb ":$display" -screen 0 "$screen" -nolisten tcp -noreset 2>"$work/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -S "/tmp/.X11-unix/X$display" ] && break

@@ -31,6 +31,9 @@ private:
         const QWindow* handle = window_.windowHandle();
         if (handle == nullptr)
             return;
+        // The margins come in the window's logical pixels, the unit of its size, each side
+        // rounded from the window manager's device pixels: on a scaled display the outer size
+        // holds to within a logical pixel, where a whole-pixel size is off by half of one anyway.
         const QMargins margins = handle->frameMargins();
         if (margins.isNull())
             return;

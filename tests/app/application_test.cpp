@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QTextBlock>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -171,19 +172,57 @@ void ApplicationTest::floatingPointEnvironment() {
     QCOMPARE(dentaku::test::X87ControlWord(), std::uint16_t(0x037F));
 }
 
-// Our own 32 x 32, 16-colour icon, shown by the window, which has none of its own.
+// Our own 32 x 32, 16-colour icon is the one shown at 1 x; displays scaled by 1.5 and 2 get images
+// drawn at their size rather than MAINICON enlarged. The window has no icon of its own.
 void ApplicationTest::mainIcon() {
     const QIcon icon = QApplication::windowIcon();
-    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    const QImage image = icon.pixmap(32).toImage();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+
+    // Pixels compared as 32-bit colours: a pixmap does not keep its image's format.
+    const auto argb = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage mainIcon = argb(QImage(QStringLiteral(":/MAINICON"), "XPM"));
+    QCOMPARE(mainIcon.size(), QSize(32, 32));
+    QCOMPARE(argb(icon.pixmap(QSize(32, 32), 1.0).toImage()), mainIcon);
     QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
+    for (int y = 0; y < mainIcon.height(); ++y)
+        for (int x = 0; x < mainIcon.width(); ++x)
+            colours.insert(mainIcon.pixel(x, y));
     QVERIFY(colours.size() <= 16);
+
+    for (const qreal scale : {1.5, 2.0}) {
+        const QPixmap scaled = icon.pixmap(QSize(32, 32), scale);
+        const QString drawn = QStringLiteral(":/MAINICON-scaled/%1.png").arg(int(32 * scale));
+        QCOMPARE(scaled.size(), QSize(32, 32) * scale);
+        QImage expected = argb(QImage(drawn, "PNG"));
+        expected.setDevicePixelRatio(scale);
+        QCOMPARE(argb(scaled.toImage()), expected);
+    }
 
     ShowWindow();
     QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+// The error box's icon is the style's picture at the size the style shows it at 1 x, with a pixel
+// for every device pixel it covers (these tests run again at the scales 1.5 and 2), and at 1 x
+// the style's own image.
+void ApplicationTest::errorIcon() {
+    const dentaku::app::ErrorBox box(nullptr, QStringLiteral("Dentaku"), QStringLiteral("x"));
+    const QLabel* icon = box.findChild<QLabel*>();
+    QVERIFY(icon != nullptr);
+    const QPixmap pixmap = icon->pixmap();
+    const int slot = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QIcon critical = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box);
+    const QSize shown = critical.actualSize(QSize(slot, slot));
+    const qreal ratio = box.devicePixelRatioF();
+
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
+    QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(shown));
+    QCOMPARE(pixmap.size(),
+             QSize(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio))));
+    if (ratio == 1)
+        QCOMPARE(pixmap.toImage(), critical.pixmap(shown).toImage());
 }
 
 void ApplicationTest::errorBox_data() {

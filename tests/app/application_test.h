@@ -20,6 +20,7 @@ private slots:
     void decimalSeparatorOf();
     void floatingPointEnvironment();
     void mainIcon();
+    void errorIcon();
 
     void errorBox_data();
     void errorBox();
