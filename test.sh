@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through ctest, then builds the
-# engine for aarch64 (its tests run under qemu-user) and for Windows (tools/cross-test.sh).
+# Installs what is missing, builds everything and runs every test through ctest, then the checks
+# beyond the tests: the package, static analysis, the sanitizers, fuzzing, the engine for aarch64
+# (under qemu-user), and the Windows program and its installer (under Wine).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
@@ -20,3 +21,5 @@ tools/static-analysis.sh
 tools/sanitize.sh
 tools/fuzz-smoke.sh "${DENTAKU_FUZZ_SECONDS:-30}"
 tools/cross-test.sh
+tools/windows-test.sh
+tools/windows-installer-test.sh

@@ -279,11 +279,11 @@ TEST_F(WindowTest, MegabyteEntryFailsEveryKeyAndLosesNothing) {
     EXPECT_EQ(Entry(), L"5");
 }
 
-TEST_F(WindowTest, AccessibleNamesWhereWineSupportsThem) {
+TEST_F(WindowTest, ControlsHaveTheStoredAccessibleNames) {
     const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
     const auto controls = ControlsInTabOrder();
-    int named = 0;
     for (std::size_t i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(dentaku::win32::Utf8FromWide(stored.controls[i].name));
         IAccessible* accessible = nullptr;
         ASSERT_EQ(AccessibleObjectFromWindow(controls[i], static_cast<DWORD>(OBJID_CLIENT),
                                              IID_IAccessible,
@@ -293,17 +293,20 @@ TEST_F(WindowTest, AccessibleNamesWhereWineSupportsThem) {
         self.vt = VT_I4;
         self.lVal = CHILDID_SELF;
         BSTR name = nullptr;
-        if (accessible->get_accName(self, &name) == S_OK && name) {
-            const std::wstring text(name, SysStringLen(name));
-            if (text == stored.controls[i].accessibleName)
-                ++named;
-            else
-                EXPECT_EQ(text, stored.controls[i].caption) << "the name Windows derives";
-            SysFreeString(name);
-        }
+        EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+        EXPECT_EQ(std::wstring(name ? name : L""), stored.controls[i].accessibleName);
+        SysFreeString(name);
+        IAccessible* standard = nullptr;
+        ASSERT_EQ(CreateStdAccessibleObject(controls[i], static_cast<LONG>(OBJID_CLIENT),
+                                            IID_IAccessible, reinterpret_cast<void**>(&standard)),
+                  S_OK);
+        VARIANT role{}, standardRole{};
+        accessible->get_accRole(self, &role);
+        standard->get_accRole(self, &standardRole);
+        EXPECT_EQ(role.lVal, standardRole.lVal) << "the rest is the standard object's";
+        standard->Release();
         accessible->Release();
     }
-    RecordProperty("controls_named_as_stored", named);
 }
 
 TEST(ProgramTest, ExitCodeIsZeroWhenTheWindowIsClosed) {
