@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through ctest, then builds the
-# engine for Windows (tools/cross-test.sh) and the whole program for arm64 Linux, its tests under
-# qemu-user (tools/arm64-test.sh).
+# Installs what is missing, builds everything and runs every test through ctest, then the checks
+# beyond the tests: the package, static analysis, the sanitizers, fuzzing, the engine for Windows
+# (under Wine), the Windows program and its installer (under Wine), and the whole program for
+# arm64 Linux (under qemu-user).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
@@ -13,6 +14,7 @@ ensure_packages cmake ninja-build g++ googletest libgtest-dev qt6-base-dev fonts
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+tools/atspi-error-box.sh build/default/app/dentaku
 tools/check-scaling.sh
 tools/check-package.sh
 
@@ -20,4 +22,6 @@ tools/static-analysis.sh
 tools/sanitize.sh
 tools/fuzz-smoke.sh "${DENTAKU_FUZZ_SECONDS:-30}"
 tools/cross-test.sh
+tools/windows-test.sh
+tools/windows-installer-test.sh
 tools/arm64-test.sh

@@ -2,9 +2,7 @@
 # amd64, arm64, ... as the build's compiler targets.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dentaku)
-set(CPACK_PACKAGE_VENDOR "Dentaku")
-set(CPACK_PACKAGE_CONTACT "Dentaku maintainers <maintainers@dentaku.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small, exact desktop calculator")
+include(${CMAKE_CURRENT_LIST_DIR}/PackageInfo.cmake)
 # CPack puts the summary line first and indents these lines by one space; Debian wants them
 # wrapped within 80 columns.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Start-up time of the Windows program against a bare Win32 window, both under Wine in one
+# private prefix and one Xvfb, and the program's size.
+#
+#   bench/startup-windows.sh [--runs N] DENTAKU_EXE BARE_WIN32_WINDOW_EXE
+#   (both from the windows preset: build/windows/win32/Dentaku.exe and
+#    build/windows/bench/bare_win32_window.exe)
+#
+# Each run starts both programs, one after the other (the order alternating from run to run), and
+# takes the time from exec of Wine's loader to a viewable window with bench/time_to_map, built
+# here for this machine. The Wine server stays up between runs, as it does on a desktop where
+# other Windows programs run. Prints medians, minima, maxima and the program's ratio to the bare
+# window.
+set -euo pipefail
+
+runs=15
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --runs) runs="$2"; shift 2 ;;
+    -*) echo "unknown option: $1" >&2; exit 2 ;;
+    *) break ;;
+    esac
+done
+if [ $# -ne 2 ]; then
+    echo "usage: $0 [--runs N] DENTAKU_EXE BARE_WIN32_WINDOW_EXE" >&2
+    exit 2
+fi
+dentaku="$(realpath "$1")"
+bare="$(realpath "$2")"
+bench_dir="$(cd "$(dirname "$0")" && pwd)"
+
+source "$bench_dir/../tools/ensure-packages.sh"
+source "$bench_dir/../tools/x-session.sh"
+ensure_packages g++ libxcb1-dev pkgconf xvfb wine64 fonts-ipafont-gothic
+
+wine=/usr/lib/wine/wine64
+work="$(mktemp -d)"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+cleanup() {
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    if [ -n "${XVFB_PID:-}" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+timer="$work/time_to_map"
+# shellcheck disable=SC2046 # pkg-config's flags are separate words
+g++ -std=c++20 -O2 -o "$timer" "$bench_dir/time_to_map/main.cpp" $(pkg-config --cflags --libs xcb)
+
+start_xvfb "$work"
+
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver -p
+# A 64-bit-only prefix has no 32-bit rundll32, which wineboot reports and does without.
+"$wine" wineboot --init 2>/dev/null
+# The window's font, as users of the program under Wine are told to set it up.
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ \
+    /d IPAPGothic /f >/dev/null
+
+# measure LABEL PROGRAM: appends "LABEL milliseconds" to the results.
+measure() {
+    local label="$1" program="$2" pid ms
+    read -r pid ms < <("$timer" "$wine" "$program")
+    kill "$pid"
+    # The program is not this shell's child, and whoever reaps it may take its time: a zombie
+    # counts as gone.
+    while [[ "$(ps -o stat= -p "$pid" || true)" =~ ^[^Z] ]]; do
+        sleep 0.02
+    done
+    echo "$label $ms" >>"$work/results"
+}
+
+# One unrecorded start of each fills the font and file caches.
+measure warm-up "$dentaku"
+measure warm-up "$bare"
+: >"$work/results"
+for run in $(seq "$runs"); do
+    if [ $((run % 2)) -eq 1 ]; then
+        measure dentaku "$dentaku"
+        measure bare "$bare"
+    else
+        measure bare "$bare"
+        measure dentaku "$dentaku"
+    fi
+done
+
+# stats LABEL: "median min max" of one program's times.
+stats() {
+    awk -v label="$1" '$1 == label { print $2 }' "$work/results" | sort -g |
+        awk '{ v[NR] = $1 } END {
+            m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+            print m, v[1], v[NR]
+        }'
+}
+
+echo "Start-up under Wine ($("$wine" --version)) over $runs interleaved runs, $(nproc) cores," \
+    "$(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "Dentaku.exe: $dentaku"
+echo "bare window: $bare"
+printf '%-28s %10s %10s %10s\n' "" median min max
+for label in dentaku bare; do
+    read -r median min max < <(stats "$label")
+    printf '%-28s %10.1f %10.1f %10.1f\n' "start-up ms ($label)" "$median" "$min" "$max"
+done
+
+read -r dentaku_median _ _ < <(stats dentaku)
+read -r bare_median _ _ < <(stats bare)
+size="$(stat -c %s "$dentaku")"
+echo
+awk -v a="$dentaku_median" -v b="$bare_median" -v size="$size" 'BEGIN {
+    r = a / b
+    printf "%-28s %10.3f   target <= 1.10 %s\n", "start-up, Dentaku / bare", r,
+        (r <= 1.10 ? "met" : "MISSED")
+    mib = size / 1048576
+    printf "%-28s %10.2f   target <= 2 MiB %s\n", "Dentaku.exe MiB", mib, (mib <= 2 ? "met" : "MISSED")
+}'

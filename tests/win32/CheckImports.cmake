@@ -1,0 +1,25 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails unless PROGRAM is a GUI program that imports nothing but Windows' own DLLs.
+#   cmake -DOBJDUMP=... -DPROGRAM=Dentaku.exe -P CheckImports.cmake
+set(system_dlls
+    advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt ole32 oleacc oleaut32 shell32 user32)
+
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${OBJDUMP} could not read ${PROGRAM}")
+endif()
+if(NOT dump MATCHES "Subsystem[ \t]+0*2[ \t]+\\(Windows GUI\\)")
+    message(FATAL_ERROR "${PROGRAM} is not a GUI program")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${dump}")
+if(NOT imports)
+    message(FATAL_ERROR "no imports found in ${PROGRAM}")
+endif()
+foreach(import IN LISTS imports)
+    string(REGEX REPLACE "DLL Name: (.+)\\.[dD][lL][lL]$" "\\1" dll "${import}")
+    string(TOLOWER "${dll}" dll)
+    if(NOT dll IN_LIST system_dlls AND NOT dll MATCHES "^api-ms-win-")
+        message(FATAL_ERROR "${PROGRAM} imports ${dll}.dll, which Windows does not supply")
+    endif()
+    message(STATUS "imports ${dll}.dll")
+endforeach()

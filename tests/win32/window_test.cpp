@@ -1,0 +1,362 @@
+// The Windows window and application, driven in this process as a user would: the layout against
+// the stored one, the keyboard, the keys, the error report and the decimal separator.
+#include "StoredLayout.h"
+#include "TApplication.h"
+#include "Text.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <initguid.h>
+#include <oleacc.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string storedLayoutPath;
+std::string programPath;
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        application.Initialize();
+        application.CreateForm(Form1);
+        form = Form1->Handle();
+        ShowWindow(form, SW_SHOWNORMAL);
+        SetForegroundWindow(form);
+        ProcessMessages(form);
+    }
+
+    void TearDown() override { Form1 = nullptr; }
+
+    std::vector<HWND> ControlsInTabOrder() const {
+        return {Form1->Edit1,   Form1->Button1, Form1->Button2, Form1->Button3,
+                Form1->Button4, Form1->Button5, Form1->Button6};
+    }
+
+    std::wstring Entry() const { return dentaku::win32::WindowText(Form1->Edit1); }
+    void Type(const std::wstring& text) { SetWindowTextW(Form1->Edit1, text.c_str()); }
+
+    TApplication application;
+    HWND form = nullptr;
+};
+
+RECT ClientRectOf(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST_F(WindowTest, ShowsTheStoredLayoutAndFont) {
+    const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
+    ASSERT_EQ(GetDpiForWindow(form), 96u) << "the stored layout is for 96 dots per inch";
+    EXPECT_EQ(dentaku::win32::WindowText(form), stored.title);
+    RECT outer;
+    GetWindowRect(form, &outer);
+    EXPECT_TRUE(SameRect(outer, stored.outer));
+
+    const auto controls = ControlsInTabOrder();
+    ASSERT_EQ(controls.size(), stored.controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const StoredControl& control = stored.controls[i];
+        SCOPED_TRACE(dentaku::win32::Utf8FromWide(control.name));
+        EXPECT_TRUE(SameRect(ClientRectOf(controls[i]), control.rect));
+        EXPECT_EQ(dentaku::win32::WindowText(controls[i]), control.caption);
+        wchar_t className[16] = {};
+        GetClassNameW(controls[i], className, 16);
+        EXPECT_STREQ(className, control.widgetClass == L"QLineEdit" ? L"Edit" : L"Button");
+
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(controls[i], WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(std::wstring(font.lfFaceName), stored.fontFamily);
+        EXPECT_EQ(font.lfHeight, -MulDiv(stored.fontPoints, 96, 72));
+        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
+    }
+    EXPECT_GE(SendMessageW(Form1->Edit1, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE)
+        << "no limit of the box's own";
+}
+
+TEST_F(WindowTest, LayoutAndFontFollowTheWindowsDpi) {
+    // What Windows sends when the window moves to a monitor of 144 dots per inch.
+    constexpr int dpi = 144;
+    const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
+    const auto scaled = [](LONG length) {
+        return MulDiv(length, dpi, 96);
+    };
+    RECT suggested{stored.outer.left, stored.outer.top,
+                   stored.outer.left + scaled(stored.outer.right - stored.outer.left),
+                   stored.outer.top + scaled(stored.outer.bottom - stored.outer.top)};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    ProcessMessages(form);
+
+    RECT outer;
+    GetWindowRect(form, &outer);
+    EXPECT_TRUE(SameRect(outer, suggested));
+    const auto controls = ControlsInTabOrder();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const RECT& rect = stored.controls[i].rect;
+        EXPECT_TRUE(SameRect(ClientRectOf(controls[i]),
+                             {scaled(rect.left), scaled(rect.top),
+                              scaled(rect.left) + scaled(rect.right - rect.left),
+                              scaled(rect.top) + scaled(rect.bottom - rect.top)}))
+            << "control " << i;
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(controls[i], WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, -MulDiv(stored.fontPoints, dpi, 72));
+    }
+}
+
+TEST_F(WindowTest, ScrollBarsOnlyWhileTheClientAreaIsSmallerThanTheControls) {
+    RECT client;
+    const auto scrollBars = [&] {
+        const LONG style = GetWindowLongW(form, GWL_STYLE);
+        return std::pair<bool, bool>((style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0);
+    };
+    EXPECT_EQ(scrollBars(), std::make_pair(false, false));
+
+    // The client area just too narrow, then just too low, for the controls' 201 x 121.
+    RECT frame{0, 0, 200, 200};
+    AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
+    SetWindowPos(form, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    ProcessMessages(form);
+    EXPECT_TRUE(scrollBars().first);
+
+    SendMessageW(form, WM_HSCROLL, SB_LINEDOWN, 0);
+    ProcessMessages(form);
+    EXPECT_LT(ClientRectOf(Form1->Edit1).left, 24 * 96 / USER_DEFAULT_SCREEN_DPI)
+        << "scrolled to the right";
+
+    SetWindowPos(form, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
+    ProcessMessages(form);
+    GetClientRect(form, &client);
+    ASSERT_GT(client.right, 201);
+    EXPECT_EQ(scrollBars(), std::make_pair(false, false));
+    const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
+    EXPECT_TRUE(SameRect(ClientRectOf(Form1->Edit1), stored.controls.front().rect))
+        << "the controls stay at the top left";
+}
+
+TEST_F(WindowTest, TabAndShiftTabCycleInTheStoredOrder) {
+    const auto controls = ControlsInTabOrder();
+    EXPECT_EQ(GetFocus(), Form1->Edit1) << "the entry box has the focus at start";
+    for (std::size_t i = 1; i <= controls.size(); ++i) {
+        TypeKey(form, VK_TAB);
+        EXPECT_EQ(GetFocus(), controls[i % controls.size()]) << "Tab number " << i;
+    }
+    for (std::size_t i = controls.size(); i-- > 0;) {
+        TypeKey(form, VK_TAB, true);
+        EXPECT_EQ(GetFocus(), controls[i]) << "Shift+Tab to control " << i;
+    }
+}
+
+TEST_F(WindowTest, KeyboardTable) {
+    Type(L"5");
+    TypeKey(form, VK_TAB, true);
+    TypeKey(form, VK_TAB);
+    EXPECT_EQ(SendMessageW(Form1->Edit1, EM_GETSEL, 0, 0), MAKELRESULT(0, 1))
+        << "Tab into the box selects its text";
+    TypeKey(form, VK_RETURN);
+    TypeKey(form, VK_ESCAPE);
+    EXPECT_EQ(Entry(), L"5") << "Enter and Esc in the box press no key";
+
+    TypeKey(form, VK_TAB);
+    ASSERT_EQ(GetFocus(), Form1->Button1);
+    TypeKey(form, VK_RETURN);
+    EXPECT_EQ(Entry(), L"") << "Enter presses the focused ＋";
+    Type(L"7");
+    TypeKey(form, VK_SPACE);
+    EXPECT_EQ(Entry(), L"") << "Space presses the focused ＋";
+    TypeKey(form, 'A');
+    EXPECT_EQ(GetFocus(), Form1->Button1) << "characters do nothing on a key";
+
+    TypeKey(form, VK_RIGHT);
+    EXPECT_EQ(GetFocus(), Form1->Button2);
+    TypeKey(form, VK_DOWN);
+    EXPECT_EQ(GetFocus(), Form1->Button3);
+    TypeKey(form, VK_LEFT);
+    TypeKey(form, VK_UP);
+    EXPECT_EQ(GetFocus(), Form1->Button1) << "arrows move in tab order";
+
+    Type(L"3");
+    SetFocus(Form1->Button2);
+    TypeKey(form, VK_RETURN);
+    EXPECT_EQ(Entry(), L"15") << "5 ＋ 7 ＋ 3 ＝";
+}
+
+TEST_F(WindowTest, ClicksCalculate) {
+    ErrorBoxWatcher boxes;
+    Type(L"12");
+    Click(form, Form1->Button1);
+    EXPECT_EQ(GetFocus(), Form1->Button1) << "a clicked key keeps the focus";
+    Type(L"30");
+    Click(form, Form1->Button2);
+    EXPECT_EQ(Entry(), L"42");
+    Click(form, Form1->Button6);
+    EXPECT_EQ(Entry(), L"");
+    Type(L"30");
+    Click(form, Form1->Button2);
+    EXPECT_EQ(Entry(), L"30") << "AC has cleared the pending ＋";
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(WindowTest, FailingKeyShowsOneErrorBoxAndChangesNothing) {
+    Type(L"12");
+    Click(form, Form1->Button1);
+    Type(L"abc");
+    SetFocus(Form1->Button3);
+    {
+        ErrorBoxWatcher boxes;
+        Click(form, Form1->Button3);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        const ErrorBoxWatcher::Box& box = boxes.Boxes().front();
+        EXPECT_EQ(box.text, L"'abc' は浮動小数点数ではありません.");
+        EXPECT_EQ(box.title, application.Title());
+        EXPECT_EQ(box.icon, static_cast<UINT>(MB_ICONERROR));
+        EXPECT_EQ(box.buttons, 1);
+    }
+    EXPECT_EQ(Entry(), L"abc");
+    EXPECT_EQ(GetFocus(), Form1->Button3) << "the focus goes back to the key";
+    Type(L"30");
+    Click(form, Form1->Button2);
+    EXPECT_EQ(Entry(), L"42") << "the state is as before the failing key";
+}
+
+TEST_F(WindowTest, TitleIsTheExecutablesNameUpToItsFirstDot) {
+    EXPECT_EQ(application.Title(), L"win32_window_test");
+}
+
+TEST_F(WindowTest, DecimalSeparatorFollowsTheRegionalSettings) {
+    wchar_t saved[8] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+    SendMessageW(form, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    Type(L"1,5");
+    Click(form, Form1->Button1);
+    Type(L"1");
+    Click(form, Form1->Button2);
+    EXPECT_EQ(Entry(), L"2,5");
+
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    SendMessageW(form, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    Type(L"1.5");
+    Click(form, Form1->Button2);
+    EXPECT_EQ(Entry(), L"3") << "1,5 read before, 1.5 now";
+}
+
+// Wine's edit control takes time quadratic in the text's length to take a text (measured: 32 KiB
+// in 4 s, 128 KiB in 45 s), so under Wine the text is 16 KiB; a megabyte on Windows itself.
+std::size_t LongEntryLength() {
+    const bool underWine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return underWine ? std::size_t{1} << 14 : std::size_t{1} << 20;
+}
+
+TEST_F(WindowTest, MegabyteEntryFailsEveryKeyAndLosesNothing) {
+    const std::wstring text(LongEntryLength(), L'9');
+    const std::wstring megabyte = text.substr(0, text.size() - 1) + L"x";
+    for (HWND key : {Form1->Button1, Form1->Button3, Form1->Button4, Form1->Button5}) {
+        Type(megabyte);
+        ErrorBoxWatcher boxes;
+        Click(form, key);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes().front().text, L"'" + megabyte + L"' は浮動小数点数ではありません.");
+        EXPECT_EQ(Entry(), megabyte);
+    }
+    Type(L"2");
+    Click(form, Form1->Button1);
+    Type(L"3");
+    Click(form, Form1->Button2);
+    EXPECT_EQ(Entry(), L"5");
+}
+
+TEST_F(WindowTest, ControlsHaveTheStoredAccessibleNames) {
+    const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
+    const auto controls = ControlsInTabOrder();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(dentaku::win32::Utf8FromWide(stored.controls[i].name));
+        IAccessible* accessible = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(controls[i], static_cast<DWORD>(OBJID_CLIENT),
+                                             IID_IAccessible,
+                                             reinterpret_cast<void**>(&accessible)),
+                  S_OK);
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+        EXPECT_EQ(std::wstring(name ? name : L""), stored.controls[i].accessibleName);
+        SysFreeString(name);
+        IAccessible* standard = nullptr;
+        ASSERT_EQ(CreateStdAccessibleObject(controls[i], static_cast<LONG>(OBJID_CLIENT),
+                                            IID_IAccessible, reinterpret_cast<void**>(&standard)),
+                  S_OK);
+        VARIANT role{}, standardRole{};
+        accessible->get_accRole(self, &role);
+        standard->get_accRole(self, &standardRole);
+        EXPECT_EQ(role.lVal, standardRole.lVal) << "the rest is the standard object's";
+        standard->Release();
+        accessible->Release();
+    }
+}
+
+TEST(ProgramTest, ExitCodeIsZeroWhenTheWindowIsClosed) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + dentaku::win32::WideFromUtf8(programPath) + L"\"";
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process));
+    WaitForInputIdle(process.hProcess, 30000);
+    HWND window = nullptr;
+    for (int attempt = 0; attempt < 300 && !window; ++attempt) {
+        struct Search {
+            DWORD processId;
+            HWND found;
+        } search{process.dwProcessId, nullptr};
+        EnumWindows(
+            [](HWND candidate, LPARAM parameter) -> BOOL {
+                auto* search = reinterpret_cast<Search*>(parameter);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(candidate, &owner);
+                wchar_t className[16] = {};
+                GetClassNameW(candidate, className, 16);
+                if (owner == search->processId && std::wstring_view(className) == L"TForm1")
+                    search->found = candidate;
+                return search->found == nullptr;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        window = search.found;
+        if (!window)
+            Sleep(100);
+    }
+    ASSERT_NE(window, nullptr) << "Dentaku.exe shows its window";
+    EXPECT_EQ(dentaku::win32::WindowText(window), L"Form1");
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc >= 3) {
+        storedLayoutPath = argv[1];
+        programPath = argv[2];
+    }
+    return RUN_ALL_TESTS();
+}

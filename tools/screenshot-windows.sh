@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Starts the Windows program under Wine, in a private prefix on Xvfb with the openbox window
+# manager, types 12 + 30 = and saves the window, frame included, as docs/screenshot-windows.png.
+#   tools/screenshot-windows.sh [DENTAKU_EXE]   (default: the one in build/windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/ensure-packages.sh
+ensure_packages wine64 xvfb openbox xdotool x11-utils imagemagick fonts-ipafont-gothic
+
+program="$(realpath "${1:-build/windows/win32/Dentaku.exe}")"
+if [ ! -f "$program" ]; then
+    echo "screenshot-windows.sh: no program at $program; build it first" \
+        "(cmake --preset windows && cmake --build --preset windows)" >&2
+    exit 1
+fi
+
+source tools/x-session.sh
+wine=/usr/lib/wine/wine64
+work="$(mktemp -d)"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+cleanup() {
+    local pid
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    for pid in "${OPENBOX_PID:-}" "${XVFB_PID:-}"; do
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_xvfb "$work" 800x400x24
+# The window manager first, so that the window is framed from its first map.
+start_openbox "$work"
+
+mkdir -p "$WINEPREFIX"
+# A 64-bit-only prefix has no 32-bit rundll32, which wineboot reports and does without.
+"$wine" wineboot --init 2>/dev/null
+# The window's font is not on Linux; Wine draws IPAPGothic in its place.
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ \
+    /d IPAPGothic /f >/dev/null
+
+"$wine" "$program" &
+window="$(wait_for_window Form1 30)"
+xdotool windowactivate "$window"
+sleep 0.5
+
+# The entry box has the focus; Tab reaches "＋" and then "＝", Shift+Tab comes back.
+xdotool type --delay 50 12
+xdotool key --delay 50 Tab space shift+Tab
+xdotool type --delay 50 30
+xdotool key --delay 50 Tab Tab space
+sleep 0.5
+
+# The frame openbox puts around the window is the window's parent.
+frame="$(xwininfo -children -id "$window" | awk '/Parent window id:/ { print $4 }')"
+mkdir -p docs
+import -window "$frame" docs/screenshot-windows.png
+echo "saved docs/screenshot-windows.png"

@@ -1,0 +1,83 @@
+#include "TApplication.h"
+
+#include "DecimalSeparator.h"
+#include "MessageLoop.h"
+#include "Text.h"
+
+#include "shell/ApplicationTitle.h"
+#include "shell/ReportText.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <string_view>
+
+namespace {
+
+std::wstring ExecutablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::u16string LowerCase(std::u16string_view text) {
+    std::wstring lower(text.begin(), text.end());
+    if (!lower.empty())
+        CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    return std::u16string(lower.begin(), lower.end());
+}
+
+std::wstring TitleOf(std::wstring_view path) {
+    const std::wstring_view fileName = path.substr(path.find_last_of(L"\\/") + 1);
+    const std::u16string title = dentaku::shell::ApplicationTitle(
+        std::u16string(fileName.begin(), fileName.end()), &LowerCase);
+    return std::wstring(title.begin(), title.end());
+}
+
+} // namespace
+
+TApplication::TApplication() : title_(TitleOf(ExecutablePath())) {}
+
+TApplication::~TApplication() {
+    mainForm_.reset();
+    if (comInitialized_)
+        CoUninitialize();
+}
+
+void TApplication::Initialize() {
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    comInitialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    decimalSeparator_ = dentaku::win32::UserDecimalSeparator();
+}
+
+void TApplication::CreateForm(TForm1*& form) {
+    form = nullptr;
+    mainForm_.reset();
+    mainForm_ = std::make_unique<TForm1>(*this);
+    form = mainForm_.get();
+}
+
+void TApplication::Run() {
+    // SW_SHOWDEFAULT follows the show command that the program was started with.
+    ShowWindow(mainForm_->Handle(), SW_SHOWDEFAULT);
+    dentaku::win32::RunMessageLoop(mainForm_->Handle());
+}
+
+void TApplication::ShowException(const dentaku::Exception& failure) {
+    const std::wstring text =
+        dentaku::win32::WideFromUtf8(dentaku::shell::ReportText(failure.Message()));
+    MessageBoxW(mainForm_ ? mainForm_->Handle() : nullptr, text.c_str(), title_.c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+void TApplication::RegionalSettingsChanged() {
+    decimalSeparator_ = dentaku::win32::UserDecimalSeparator();
+}

@@ -1,0 +1,270 @@
+#include "Unit1.h"
+
+#include "Accessibility.h"
+#include "Dpi.h"
+#include "Text.h"
+#include "Unit1Layout.h"
+
+#include "shell/KeyPress.h"
+
+#include <dentaku/errors.h>
+
+#include <algorithm>
+#include <exception>
+#include <string_view>
+
+TForm1* Form1 = nullptr;
+
+using namespace dentaku::win32;
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TForm1";
+// Control ids start above those that dialog navigation sends for Enter (IDOK) and Esc (IDCANCEL).
+constexpr int kFirstControlId = 100;
+
+void RegisterWindowClass(WNDPROC procedure) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    if (GetClassInfoExW(instance, kWindowClass, &windowClass))
+        return;
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    // The window has no icon of its own: it shows the program's, or Windows' default.
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    if (!windowClass.hIcon)
+        windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassExW(&windowClass);
+}
+
+[[noreturn]] void ThrowLastError() {
+    throw dentaku::Exception(SystemErrorText(GetLastError()));
+}
+
+// The extent of all controls from the client area's top left corner, at 96 dots per inch.
+SIZE ControlsExtent() {
+    SIZE extent{};
+    for (const ControlLayout& control : kControlLayouts) {
+        extent.cx = std::max<LONG>(extent.cx, control.rect.left + control.rect.width);
+        extent.cy = std::max<LONG>(extent.cy, control.rect.top + control.rect.height);
+    }
+    return extent;
+}
+
+} // namespace
+
+TForm1::TForm1(FormOwner& owner) : owner_(owner) {
+    RegisterWindowClass(&WindowProcedure);
+    const LayoutRect& outer = kFormLayout.outer;
+    // Tab, the arrows, Enter and Space move between and press the controls through dialog
+    // navigation, which the message loop runs for this window.
+    if (!CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, kFormLayout.title,
+                         WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN,
+                         outer.left, outer.top, outer.width, outer.height, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), this))
+        ThrowLastError();
+    try {
+        CreateControls();
+    } catch (...) {
+        DestroyWindow(handle_);
+        throw;
+    }
+    // The stored outer size is for 96 dots per inch, as everything else in the layout.
+    const UINT dpi = GetDpiForWindow(handle_);
+    if (dpi != USER_DEFAULT_SCREEN_DPI)
+        SetWindowPos(handle_, nullptr, 0, 0, ScaleForDpi(outer.width, dpi),
+                     ScaleForDpi(outer.height, dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyDpi(dpi);
+    focusOnActivation_ = this->*kControlLayouts.front().field;
+}
+
+TForm1::~TForm1() {
+    if (handle_)
+        DestroyWindow(handle_);
+}
+
+void TForm1::CreateControls() {
+    int id = kFirstControlId;
+    for (const ControlLayout& control : kControlLayouts) {
+        const bool isEdit = control.controlClass == ControlClass::Edit;
+        // All controls are one group, so that the arrows move through them in tab order.
+        const DWORD group = &control == &kControlLayouts.front() ? WS_GROUP : 0;
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | group |
+                            (isEdit ? ES_LEFT | ES_AUTOHSCROLL : BS_PUSHBUTTON);
+        const HWND window = CreateWindowExW(
+            isEdit ? WS_EX_CLIENTEDGE : 0, isEdit ? L"EDIT" : L"BUTTON", control.caption, style,
+            control.rect.left, control.rect.top, control.rect.width, control.rect.height, handle_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), GetModuleHandleW(nullptr),
+            nullptr);
+        if (!window)
+            ThrowLastError();
+        this->*control.field = window;
+        // No limit of the box's own: zero asks for the largest Windows allows.
+        if (isEdit)
+            SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
+        SetAccessibleName(window, control.accessibleName);
+    }
+}
+
+void TForm1::ApplyDpi(UINT dpi) {
+    dpi_ = dpi;
+    font_ = WindowFont(kFormLayout.fontFamily, kFormLayout.fontPoints, dpi);
+    for (const ControlLayout& control : kControlLayouts)
+        SendMessageW(this->*control.field, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
+    const SIZE extent = ControlsExtent();
+    scroll_.SetExtent({ScaleForDpi(extent.cx, dpi), ScaleForDpi(extent.cy, dpi)});
+    PlaceControls();
+}
+
+void TForm1::PlaceControls() {
+    const POINT offset = scroll_.Offset();
+    for (const ControlLayout& control : kControlLayouts)
+        if (this->*control.field)
+            SetWindowPos(this->*control.field, nullptr,
+                         ScaleForDpi(control.rect.left, dpi_) - offset.x,
+                         ScaleForDpi(control.rect.top, dpi_) - offset.y,
+                         ScaleForDpi(control.rect.width, dpi_),
+                         ScaleForDpi(control.rect.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::Button1Click() {
+    Press(dentaku::shell::ButtonKey(1));
+}
+
+void TForm1::Button2Click() {
+    Press(dentaku::shell::ButtonKey(2));
+}
+
+void TForm1::Button3Click() {
+    Press(dentaku::shell::ButtonKey(3));
+}
+
+void TForm1::Button4Click() {
+    Press(dentaku::shell::ButtonKey(4));
+}
+
+void TForm1::Button5Click() {
+    Press(dentaku::shell::ButtonKey(5));
+}
+
+void TForm1::Button6Click() {
+    Press(dentaku::shell::ButtonKey(6));
+}
+
+void TForm1::Press(dentaku::Key key) {
+    const auto text =
+        dentaku::shell::PressKey(calculator_, key, Utf8FromWide(WindowText(Edit1)), owner_);
+    if (text)
+        SetWindowTextW(Edit1, WideFromUtf8(*text).c_str());
+}
+
+void TForm1::Clicked(HWND control) {
+    for (const ControlLayout& layout : kControlLayouts)
+        if (this->*layout.field == control && layout.click)
+            (this->*layout.click)();
+}
+
+void TForm1::MoveFocus(WPARAM target, bool toControl) {
+    const HWND next = toControl ? reinterpret_cast<HWND>(target)
+                                : GetNextDlgTabItem(handle_, GetFocus(), target != 0);
+    if (!next)
+        return;
+    // As Tab does, moving to the next or previous control selects the box's whole text.
+    if (!toControl && next == Edit1)
+        SendMessageW(Edit1, EM_SETSEL, 0, -1);
+    SetFocus(next);
+}
+
+void TForm1::Activated(bool active) {
+    if (!active) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(handle_, focus))
+            focusOnActivation_ = focus;
+    } else if (focusOnActivation_) {
+        SetFocus(focusOnActivation_);
+    }
+}
+
+LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        form->scroll_.Attach(window);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        form->handle_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    // Nothing may unwind through Windows' frames; a key's failures are caught where it runs, so
+    // only a failure of the window's own work (out of memory, say) gets here.
+    try {
+        return form->HandleMessage(message, wParam, lParam);
+    } catch (const dentaku::Exception& failure) {
+        form->owner_.ShowException(failure);
+    } catch (const std::exception& failure) {
+        form->owner_.ShowException(dentaku::Exception(failure.what()));
+    }
+    return 0;
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && lParam)
+            Clicked(reinterpret_cast<HWND>(lParam));
+        return 0;
+    case DM_GETDEFID: {
+        // Dialog navigation asks this when Enter is pressed: the focused key is the one Enter
+        // presses, and in the box Enter presses nothing.
+        const HWND focus = GetFocus();
+        if (focus && focus != Edit1 && IsChild(handle_, focus))
+            return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+        return 0;
+    }
+    case WM_NEXTDLGCTL:
+        MoveFocus(wParam, LOWORD(lParam) != 0);
+        return 0;
+    case WM_ACTIVATE:
+        Activated(LOWORD(wParam) != WA_INACTIVE);
+        return 0;
+    case WM_SETFOCUS:
+        if (focusOnActivation_)
+            SetFocus(focusOnActivation_);
+        return 0;
+    case WM_SIZE:
+        scroll_.Resized();
+        PlaceControls();
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        scroll_.Scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        PlaceControls();
+        return 0;
+    case WM_DPICHANGED: {
+        ApplyDpi(HIWORD(wParam));
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle_, nullptr, suggested.left, suggested.top,
+                     suggested.right - suggested.left, suggested.bottom - suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_SETTINGCHANGE:
+        if (lParam && std::wstring_view(reinterpret_cast<const wchar_t*>(lParam)) == L"intl")
+            owner_.RegionalSettingsChanged();
+        break;
+    case WM_CLOSE:
+        // Closing the window ends the program; destroying it from the program does not.
+        PostQuitMessage(0);
+        break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}

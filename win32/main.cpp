@@ -1,0 +1,10 @@
+#include "TApplication.h"
+
+#include "shell/RunProgram.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    TApplication application;
+    return dentaku::shell::RunProgram(application, Form1);
+}
