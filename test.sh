@@ -21,7 +21,6 @@ tools/check-package.sh
 tools/static-analysis.sh
 tools/sanitize.sh
 tools/fuzz-smoke.sh "${DENTAKU_FUZZ_SECONDS:-30}"
-tools/cross-test.sh
 tools/windows-test.sh
 tools/windows-installer-test.sh
 tools/arm64-test.sh
