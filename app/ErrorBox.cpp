@@ -1,17 +1,20 @@
 #include "ErrorBox.h"
 
+#include "ErrorBoxAccessible.h"
 #include "ErrorIcon.h"
+#include "MessageView.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -25,28 +28,33 @@ namespace {
 constexpr QTextOption::WrapMode kWrap = QTextOption::WrapAnywhere;
 
 // Sizes the view to its text, laid out as the view will, but to at most half the screen's width
-// (500 pixels at most) and half its height; beyond that the text scrolls.
+// (500 pixels at most) and half its height; beyond that the text scrolls. Only the paragraphs up
+// to that height are laid out here, however long the text.
 void FitToText(QPlainTextEdit& view, const QRect& screen) {
     const int maxWidth = std::min(screen.width() / 2, 500);
-    QTextLayout layout(view.toPlainText(), view.font());
-    QTextOption option;
-    option.setWrapMode(kWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal widest = 0;
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(maxWidth);
-        widest = std::max(widest, line.naturalTextWidth());
-        height += line.height();
-    }
-    layout.endLayout();
-
+    const int maxHeight = screen.height() / 2;
     // The view keeps a margin around its text and a pixel for the caret.
     const int margins = int(std::ceil(2 * view.document()->documentMargin())) + 1;
+    QTextOption option;
+    option.setWrapMode(kWrap);
+    qreal widest = 0;
+    qreal height = 0;
+    for (QTextBlock paragraph = view.document()->begin();
+         paragraph.isValid() && height + margins <= maxHeight; paragraph = paragraph.next()) {
+        QTextLayout layout(paragraph.text(), view.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid() && height + margins <= maxHeight;
+             line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(maxWidth);
+            widest = std::max(widest, line.naturalTextWidth());
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+
     const int width = int(std::ceil(widest)) + margins;
-    const int maxHeight = screen.height() / 2;
     if (height + margins <= maxHeight) {
         view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view.setFixedSize(width, int(std::ceil(height)) + margins);
@@ -59,14 +67,18 @@ void FitToText(QPlainTextEdit& view, const QRect& screen) {
 
 ErrorBox::ErrorBox(QWidget* owner, const QString& title, const QString& text)
     : QDialog(owner), text_(text) {
+    // Accessibility factories are the application's, installed once for every box to come.
+    static const bool accessibleAsAlert = (QAccessible::installFactory(ErrorBoxAccessible), true);
+    Q_UNUSED(accessibleAsAlert);
     setWindowTitle(title);
     setModal(true);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(ErrorIcon(*this));
 
-    auto* view = new QPlainTextEdit(text, this);
-    view->setReadOnly(true);
+    auto* view = new MessageView(text, this);
+    // Named as a label is, with its text, for a screen reader that walks the box's children.
+    view->setAccessibleName(text);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse);
     view->setFocusPolicy(Qt::NoFocus);
     view->setFrameShape(QFrame::NoFrame);
@@ -95,6 +107,13 @@ void ErrorBox::keyPressEvent(QKeyEvent* event) {
     const QString rule = QStringLiteral("---------------------------\n");
     QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text_ + u'\n' +
                                           rule + tr("OK") + u'\n' + rule);
+}
+
+// What screen readers listen for to announce an alert as it opens.
+void ErrorBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QAccessibleEvent opened(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&opened);
 }
 
 } // namespace dentaku::app

@@ -1,4 +1,5 @@
-# `cpack` in the build folder makes dentaku_<version>_amd64.deb from the install rules.
+# `cpack` in the build folder makes dentaku_<version>_<architecture>.deb from the install rules:
+# amd64, arm64, ... as the build's compiler targets.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dentaku)
 include(${CMAKE_CURRENT_LIST_DIR}/PackageInfo.cmake)
@@ -14,6 +15,16 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A native build's package is for this machine's architecture, CPack's default; a cross build's
+# is for the architecture that Debian names for the compiler's target (aarch64-linux-gnu: arm64).
+if(CMAKE_CROSSCOMPILING)
+    execute_process(
+        COMMAND dpkg-architecture --host-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_HOST_ARCH
+        OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+        OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_QUIET
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps. The font and, in a Wayland session, Qt's Wayland

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Builds the Debian package (tools/build-package.sh), unpacks it into a temporary root and checks
-# what it holds: exactly the expected files, icons of the right sizes, the dependencies, and a
-# desktop entry and metainfo that the validators accept, a manual page that renders cleanly, one
-# version throughout, and nothing that lintian reports as an error or a warning.
+# tools/check-package.sh [PACKAGE.deb...]: checks each Debian package given or, given none, builds
+# the default build's package (tools/build-package.sh) and checks that. Each is unpacked into a
+# temporary root and checked for what it holds: exactly the expected files, icons of the right
+# sizes, a program for the package's architecture, the dependencies, and a desktop entry and
+# metainfo that the validators accept, a manual page that renders cleanly, one version
+# throughout, and nothing that lintian reports as an error or a warning.
 set -euo pipefail
+if [ $# -gt 1 ]; then
+    status=0
+    for package; do "$0" "$package" || status=1; done
+    exit "$status"
+fi
+[ $# -eq 0 ] || package="$(realpath "$1")"
 cd "$(dirname "$0")/.."
 source tools/ensure-packages.sh
 ensure_packages dpkg-dev desktop-file-utils appstream lintian groff-base man-db
 
-package="$(tools/build-package.sh)"
-build=build/default
+# A package is checked against the build that made it, the one in whose folder it lies.
+if [ $# -eq 0 ]; then
+    package="$(tools/build-package.sh)"
+fi
+build="$(dirname "$package")"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 id="$(sed -n 's/^DENTAKU_APPLICATION_ID:INTERNAL=//p' "$build/CMakeCache.txt")"
+[ -f "$package" ] || { echo "no package at $package" >&2; exit 1; }
+architecture="$(dpkg-deb --field "$package" Architecture)"
 
 root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
@@ -53,9 +66,18 @@ for size in 16 32 48 64 128 256; do
     [ "$width x $height" = "$size x $size" ] || fail "$png is $width x $height, not $size x $size"
 done
 
+[[ "$(basename "$package")" == *_"$architecture".deb ]] ||
+    fail "the package's name does not end in its architecture, $architecture"
+
 file_type="$(od -An -c -N4 "$root/usr/bin/dentaku" | tr -d ' ')"
 [ "$file_type" = '177ELF' ] && [ -x "$root/usr/bin/dentaku" ] ||
     fail "usr/bin/dentaku is not an executable"
+# The ELF header's machine: the little-endian word at byte 18 (both architectures are
+# little-endian).
+declare -A elf_machine=([amd64]=62 [arm64]=183)
+machine="$(od -An -tu2 --endian=little -j18 -N2 "$root/usr/bin/dentaku" | tr -d ' ')"
+[ "$machine" = "${elf_machine[$architecture]:-none}" ] ||
+    fail "usr/bin/dentaku is for ELF machine $machine, not for $architecture"
 
 depends="$(dpkg-deb --field "$package" Depends)"
 for needed in fonts-ipafont-gothic qt6-wayland libqt6widgets6 libc6; do

@@ -1,11 +1,20 @@
-# Sourced by the project's scripts: ensure_packages PKG... installs the Debian packages that are
-# missing, as root directly or through sudo, refreshing the package lists first.
+# Sourced by the project's scripts: ensure_packages PKG[:ARCH]... installs the Debian packages that
+# are missing, as root directly or through sudo, refreshing the package lists first. A name
+# without an architecture means this machine's own (or an architecture-independent package).
+
+# package_installed PKG[:ARCH]: whether that package is installed for that architecture. A
+# package installed for several architectures is listed once for each.
+package_installed() {
+    local name=${1%%:*} arch=${1#*:}
+    [ "$arch" != "$1" ] || arch="$(dpkg --print-architecture)"
+    dpkg-query -W -f='${Status} ${Architecture}\n' "$name" 2>/dev/null |
+        grep -qE "^install ok installed ($arch|all)\$"
+}
+
 ensure_packages() {
     local missing=() pkg
     for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$'; then
-            missing+=("$pkg")
-        fi
+        package_installed "$pkg" || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
@@ -34,4 +43,15 @@ ensure_build_packages() {
     ensure_packages cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic googletest \
         libgtest-dev libbenchmark-dev libfast-float-dev libxcb1-dev pkgconf xvfb procps \
         librsvg2-bin
+}
+
+# ensure_architecture ARCH: lets dpkg install packages built for ARCH beside this machine's own
+# (multiarch); the next ensure_packages that installs anything fetches that architecture's lists.
+ensure_architecture() {
+    [ "$1" != "$(dpkg --print-architecture)" ] || return 0
+    ! dpkg --print-foreign-architectures | grep -qx -- "$1" || return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
+    echo "Adding the architecture $1"
+    "${sudo[@]}" dpkg --add-architecture "$1"
 }

@@ -6,22 +6,36 @@
 #   wait_for_window NAME [SECONDS]  prints the id of the first visible window whose title is
 #                             exactly NAME, waiting up to SECONDS (10); fails when none comes.
 
+# A display that no other server holds, here or among the machine's abstract sockets: Xvfb's
+# own choice (-displayfd) looks only at lock files, which a server in another mount namespace
+# leaves elsewhere, and clients then reach that other server's abstract socket first.
+free_display() {
+    local n
+    for n in $(shuf -i 100-999 -n 100); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] ||
+            grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix || { echo "$n"; return 0; }
+    done
+    echo "no free X display" >&2
+    return 1
+}
+
 start_xvfb() {
-    local work="$1" screen="${2:-1280x1024x24}"
+    local work="$1" screen="${2:-1280x1024x24}" display
+    display="$(free_display)" || return 1
     # -noreset keeps what a script sets on the screen, such as resources, once it disconnects.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" \
-        2>"$work/xvfb.log" &
+    Xvfb ":$display" -screen 0 "$screen" -nolisten tcp -noreset 2>"$work/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
+        [ -S "/tmp/.X11-unix/X$display" ] && break
         sleep 0.05
     done
-    if [ ! -s "$work/display" ]; then
-        echo "Xvfb did not start:" >&2
+    if ! [ -S "/tmp/.X11-unix/X$display" ] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
+        echo "Xvfb did not start on :$display:" >&2
         cat "$work/xvfb.log" >&2
+        kill "$XVFB_PID" 2>/dev/null || true
         return 1
     fi
-    export DISPLAY=":$(cat "$work/display")"
+    export DISPLAY=":$display"
 }
 
 start_openbox() {

@@ -26,7 +26,7 @@ public:
 private:
     void Poll() {
         QWidget* box = QApplication::activeModalWidget();
-        if (clock_.elapsed() > kDeadlineMs) {
+        if (clock_.elapsed() > deadlineMs_) {
             timedOut_ = true;
             timer_.stop();
             if (box != nullptr)
@@ -42,8 +42,16 @@ private:
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
     }
 
-    // Generous enough for a megabyte-long message laid out under the sanitizers on a busy machine.
-    static constexpr int kDeadlineMs = 60000;
+    // Half the time QtTest gives a test function (QTEST_FUNCTION_TIMEOUT, which the build sets,
+    // longer under an emulator; QtTest's default otherwise), so that a box that never closes
+    // fails its test before QtTest aborts the whole run.
+    static int DeadlineMs() {
+        bool set = false;
+        const int functionTimeoutMs = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &set);
+        return (set ? functionTimeoutMs : 300000) / 2;
+    }
+
+    const int deadlineMs_ = DeadlineMs();
     std::function<void(QWidget*)> examine_;
     QTimer timer_;
     QElapsedTimer clock_;

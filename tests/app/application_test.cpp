@@ -10,19 +10,25 @@
 #include "TApplication.h"
 #include "Unit1.h"
 #include "wayland_limits.h"
+#ifdef DENTAKU_HAS_X87
 #include "x87_control.h"
+#endif
 
 #include <shell/RunProgram.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QTextBlock>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -32,7 +38,9 @@ namespace {
 // What a test sees of an open error box.
 struct BoxSeen {
     QString title;
+    // The text as a screen reader reads it: the name of the alert.
     QString text;
+    QAccessible::Role role = QAccessible::NoRole;
     QStringList buttons;
     bool criticalIcon = false;
     bool modal = false;
@@ -47,8 +55,10 @@ BoxSeen Examine(QWidget* widget) {
     if (box == nullptr)
         return seen;
     seen.title = box->windowTitle();
-    if (auto* view = box->findChild<QPlainTextEdit*>())
-        seen.text = view->toPlainText();
+    if (QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box)) {
+        seen.text = alert->text(QAccessible::Name);
+        seen.role = alert->role();
+    }
     for (const QPushButton* button : box->findChildren<QPushButton*>())
         seen.buttons << button->text().remove(u'&');
     if (const QPushButton* ok = box->findChild<QPushButton*>())
@@ -160,10 +170,20 @@ void ApplicationTest::decimalSeparatorOf() {
 }
 
 void ApplicationTest::floatingPointEnvironment() {
-    const std::uint16_t doublePrecision = 0x027F;
-    asm volatile("fldcw %0" : : "m"(doublePrecision));
+#ifdef DENTAKU_HAS_X87
+    dentaku::test::SetX87ControlWord(0x027F); // 53-bit precision
+#endif
+    std::fesetround(FE_TOWARDZERO);
+    std::feraiseexcept(FE_OVERFLOW | FE_INEXACT);
+
     dentaku::app::SetFloatingPointEnvironment();
+    QCOMPARE(std::fegetround(), FE_TONEAREST);
+    QCOMPARE(std::fetestexcept(FE_ALL_EXCEPT), 0);
+#ifdef DENTAKU_HAS_X87
     QCOMPARE(dentaku::test::X87ControlWord(), std::uint16_t(0x037F));
+    // SSE, which computes the doubles, has its own rounding control (bits 13 and 14).
+    QCOMPARE(dentaku::test::SseControlStatus() & 0x6000u, 0u);
+#endif
 }
 
 // Our own 32 x 32, 16-colour icon is the one shown at 1 x; displays scaled by 1.5 and 2 get images
@@ -245,6 +265,7 @@ void ApplicationTest::errorBox() {
     QVERIFY(!watcher.TimedOut());
     QCOMPARE(seen.title, application_.Title());
     QCOMPARE(seen.text, text);
+    QCOMPARE(seen.role, QAccessible::AlertMessage);
     QCOMPARE(seen.buttons, QStringList{"OK"});
     QVERIFY(seen.criticalIcon);
     QVERIFY(seen.modal);
@@ -287,6 +308,78 @@ void ApplicationTest::longMessageKeepsTheBoxOnTheScreen() {
         SKIP_ON_WAYLAND(wayland_limits::kNoPlacement);
         QVERIFY(screen.contains(seen.frame));
     }
+}
+
+void ApplicationTest::everyLineOfAMessageShows_data() {
+    QTest::addColumn<int>("lines");
+    QTest::newRow("three lines fit") << 3;
+    QTest::newRow("thirty lines, once cut to the first") << 30;
+    QTest::newRow("three hundred lines scroll") << 300;
+}
+
+// The first row shows with the view scrolled to the top and the last one with it scrolled to the
+// bottom; a view that has to scroll shows its scroll bar.
+void ApplicationTest::everyLineOfAMessageShows() {
+    QFETCH(int, lines);
+    ShowWindow();
+    QStringList entry;
+    for (int line = 1; line <= lines; ++line)
+        entry << QString::number(line);
+
+    bool firstRowShown = false;
+    bool lastRowShown = false;
+    bool scrollable = false;
+    ModalWatcher watcher([&](QWidget* box) {
+        auto* view = box->findChild<QPlainTextEdit*>();
+        QScrollBar* bar = view->verticalScrollBar();
+        scrollable = bar->maximum() == bar->minimum() || bar->isVisible();
+        QTextCursor end(view->document());
+        end.movePosition(QTextCursor::End);
+        bar->setValue(bar->minimum());
+        firstRowShown =
+            view->viewport()->rect().contains(view->cursorRect(QTextCursor(view->document())));
+        bar->setValue(bar->maximum());
+        lastRowShown = view->viewport()->rect().contains(view->cursorRect(end));
+    });
+    application_.ShowException(dentaku::EConvertError(entry.join(u'\n').toStdString()));
+
+    QCOMPARE(watcher.BoxesSeen(), 1);
+    QVERIFY(scrollable);
+    QVERIFY(firstRowShown);
+    QVERIFY(lastRowShown);
+}
+
+// What the mouse selects is copied as the message has it, however the view holds it: a line
+// longer than the view keeps at once, "\r\n", a tab and a character beyond the BMP.
+void ApplicationTest::selectionCopiesTheMessageAsItIs() {
+    ShowWindow();
+    const QString entry =
+        QString(10'000, u'1') + QStringLiteral("\r\n2\t3\n\U0001F600") + QString(5'000, u'4');
+    QString text;
+    QString copiedAll;
+    QString copiedTail;
+    qsizetype tailLength = 0;
+    ModalWatcher watcher([&](QWidget* box) {
+        text = Examine(box).text;
+        auto* view = box->findChild<QPlainTextEdit*>();
+        view->selectAll();
+        view->copy();
+        copiedAll = QGuiApplication::clipboard()->text();
+
+        QTextCursor tail(view->document()->lastBlock());
+        tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        tailLength = tail.selectedText().size();
+        view->setTextCursor(tail);
+        view->copy();
+        copiedTail = QGuiApplication::clipboard()->text();
+    });
+    application_.ShowException(dentaku::EConvertError(entry.toStdString()));
+
+    QCOMPARE(watcher.BoxesSeen(), 1);
+    QVERIFY(text.startsWith(u'\'' + entry + QStringLiteral("' は")));
+    QVERIFY(copiedAll == text);
+    QVERIFY(tailLength > 0);
+    QCOMPARE(copiedTail, text.right(tailLength));
 }
 
 // abc ＋ shows the box; while it is open the window takes no click; after OK the window is as it

@@ -26,6 +26,9 @@ private slots:
     void errorBox();
     void ctrlCCopiesTitleAndText();
     void longMessageKeepsTheBoxOnTheScreen();
+    void everyLineOfAMessageShows_data();
+    void everyLineOfAMessageShows();
+    void selectionCopiesTheMessageAsItIs();
     void failingKeyIsReportedAndTheWindowCarriesOn();
     void megabytePasteFailsEveryKeyAndChangesNothing_data();
     void megabytePasteFailsEveryKeyAndChangesNothing();

@@ -3,6 +3,11 @@
 
 #include "WindowFixture.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -167,6 +172,74 @@ void InputTest::tabSelectsTheEntryButAClickDoesNot() {
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), edit);
     QVERIFY(!edit->hasSelectedText());
+}
+
+void InputTest::pasteKeepsTheFirstLine_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("a trailing line break goes") << "12\n"
+                                                << "12";
+    QTest::newRow("the line after \\r\\n goes") << "12\r\n34"
+                                                << "12";
+    QTest::newRow("a lone \\r breaks the line") << "12\r34"
+                                                << "12";
+    QTest::newRow("tabs and other characters stay") << "1\t2 <b>\u0001９"
+                                                    << "1\t2 <b>\u0001９";
+    QTest::newRow("a first line that is empty adds nothing") << "\n12"
+                                                             << "";
+}
+
+// Through each way into the box: the paste keys, the context menu's Paste, and a drop.
+void InputTest::pasteKeepsTheFirstLine() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, entry);
+    ShownWindow shown;
+    QVERIFY(shown.Show());
+    QLineEdit* edit = shown.Edit1();
+    QGuiApplication::clipboard()->setText(pasted);
+
+    shown.Type(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), entry);
+
+    edit->clear();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                              edit->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(edit, &menuKey);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    QVERIFY(paste != nullptr);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(edit->text(), entry);
+
+    edit->clear();
+    QMimeData dragged;
+    dragged.setText(pasted);
+    QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+    QCOMPARE(edit->text(), entry);
+}
+
+// A number copied from a terminal, with its line break, is a number.
+void InputTest::pastedNumberWithALineBreakCalculates() {
+    ShownWindow shown;
+    QVERIFY(shown.Show());
+    QGuiApplication::clipboard()->setText(QStringLiteral("12\n"));
+    shown.Type(Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(shown.Key("＋"), Qt::LeftButton);
+    QTest::mouseClick(shown.Edit1(), Qt::LeftButton);
+    shown.Edit1()->selectAll();
+    QTest::keyClicks(shown.Edit1(), "30");
+    QTest::mouseClick(shown.Key("＝"), Qt::LeftButton);
+    QCOMPARE(shown.Edit1()->text(), QStringLiteral("42"));
+    QCOMPARE(shown.owner.reports, QStringList());
 }
 
 QTEST_MAIN(InputTest)

@@ -14,4 +14,7 @@ private slots:
     void arrowsInTheEntryDoNotScroll();
     void mousePressFocusesTheKeyAtOnce();
     void tabSelectsTheEntryButAClickDoesNot();
+    void pasteKeepsTheFirstLine_data();
+    void pasteKeepsTheFirstLine();
+    void pastedNumberWithALineBreakCalculates();
 };
