@@ -352,6 +352,7 @@ void ApplicationTest::everyLineOfAMessageShows() {
 // What the mouse selects is copied as the message has it, however the view holds it: a line
 // longer than the view keeps at once, "\r\n", a tab and a character beyond the BMP.
 void ApplicationTest::selectionCopiesTheMessageAsItIs() {
+    SKIP_ON_WAYLAND(wayland_limits::kNoClipboard);
     ShowWindow();
     const QString entry =
         QString(10'000, u'1') + QStringLiteral("\r\n2\t3\n\U0001F600") + QString(5'000, u'4');

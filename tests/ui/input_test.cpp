@@ -194,6 +194,7 @@ void InputTest::pasteKeepsTheFirstLine_data() {
 void InputTest::pasteKeepsTheFirstLine() {
     QFETCH(QString, pasted);
     QFETCH(QString, entry);
+    SKIP_ON_WAYLAND(wayland_limits::kNoClipboard);
     ShownWindow shown;
     QVERIFY(shown.Show());
     QLineEdit* edit = shown.Edit1();
@@ -229,6 +230,7 @@ void InputTest::pasteKeepsTheFirstLine() {
 
 // A number copied from a terminal, with its line break, is a number.
 void InputTest::pastedNumberWithALineBreakCalculates() {
+    SKIP_ON_WAYLAND(wayland_limits::kNoClipboard);
     ShownWindow shown;
     QVERIFY(shown.Show());
     QGuiApplication::clipboard()->setText(QStringLiteral("12\n"));
