@@ -10,6 +10,43 @@ namespace dentaku::win32 {
 
 namespace {
 
+// The accessibility libraries, loaded when a client first asks for an object rather than at
+// start-up: most runs never meet a screen reader, and loading them would add to every start.
+struct AccessibilityLibraries {
+    decltype(&CreateStdAccessibleObject) createStandardObject = nullptr;
+    decltype(&LresultFromObject) lresultFromObject = nullptr;
+    decltype(&SysAllocString) allocateString = nullptr;
+
+    // The libraries' functions, or nullptr where one cannot be had.
+    static const AccessibilityLibraries* Get() {
+        static const AccessibilityLibraries libraries = Load();
+        return libraries.allocateString ? &libraries : nullptr;
+    }
+
+private:
+    template <class Function>
+    static bool Resolve(HMODULE library, const char* name, Function*& function) {
+        const FARPROC address = library ? GetProcAddress(library, name) : nullptr;
+        if (!address)
+            return false;
+        // GetProcAddress gives every function one type; this is its real one. void (*)() is the
+        // type that converts to any other function type without a warning.
+        function = reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(address));
+        return true;
+    }
+
+    static AccessibilityLibraries Load() {
+        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+        AccessibilityLibraries libraries;
+        if (!Resolve(oleacc, "CreateStdAccessibleObject", libraries.createStandardObject) ||
+            !Resolve(oleacc, "LresultFromObject", libraries.lresultFromObject) ||
+            !Resolve(oleaut32, "SysAllocString", libraries.allocateString))
+            return {};
+        return libraries;
+    }
+};
+
 // The control's standard accessible object with its own name in place of the derived one;
 // everything else is the standard object's.
 class NamedAccessible final : public IAccessible {
@@ -56,7 +93,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         if (child.vt != VT_I4 || child.lVal != CHILDID_SELF)
             return standard_->get_accName(child, name);
-        *name = SysAllocString(name_);
+        *name = AccessibilityLibraries::Get()->allocateString(name_);
         return *name ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
@@ -133,17 +170,19 @@ private:
 // object; `data` is the name.
 LRESULT CALLBACK AnswerWithName(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                 DWORD_PTR data) {
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    const AccessibilityLibraries* libraries = nullptr;
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT &&
+        (libraries = AccessibilityLibraries::Get()) != nullptr) {
         IAccessible* standard = nullptr;
-        if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
-                                                reinterpret_cast<void**>(&standard)))) {
+        if (SUCCEEDED(libraries->createStandardObject(control, OBJID_CLIENT, IID_IAccessible,
+                                                      reinterpret_cast<void**>(&standard)))) {
             auto* named = new (std::nothrow)
                 NamedAccessible(standard, reinterpret_cast<const wchar_t*>(data));
             if (!named) {
                 standard->Release();
                 return 0;
             }
-            const LRESULT result = LresultFromObject(IID_IAccessible, wParam, named);
+            const LRESULT result = libraries->lresultFromObject(IID_IAccessible, wParam, named);
             named->Release();
             return result;
         }

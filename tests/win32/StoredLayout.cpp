@@ -31,6 +31,14 @@ std::wstring StringProperty(const std::string& element, const std::string& name)
                                                       : std::wstring();
 }
 
+// A custom widget stands for the Qt class it extends.
+std::string QtClass(const std::string& ui, const std::string& widgetClass) {
+    std::smatch match;
+    const std::regex custom("<customwidget>\\s*<class>" + widgetClass +
+                            "</class>\\s*<extends>([\\w:]+)</extends>");
+    return std::regex_search(ui, match, custom) ? match[1].str() : widgetClass;
+}
+
 } // namespace
 
 StoredLayout ReadStoredLayout(const std::string& path) {
@@ -53,11 +61,12 @@ StoredLayout ReadStoredLayout(const std::string& path) {
         const std::string name = (*it)[1];
         const std::string element =
             Match(ui, "<widget class=\"[\\w:]+\" name=\"" + name + "\">([\\s\\S]*?)</widget>");
-        layout.controls.push_back({dentaku::win32::WideFromUtf8(name),
-                                   dentaku::win32::WideFromUtf8(Match(
-                                       ui, "<widget class=\"([\\w:]+)\" name=\"" + name + "\">")),
-                                   RectIn(element), StringProperty(element, "text"),
-                                   StringProperty(element, "accessibleName")});
+        layout.controls.push_back(
+            {dentaku::win32::WideFromUtf8(name),
+             dentaku::win32::WideFromUtf8(
+                 QtClass(ui, Match(ui, "<widget class=\"([\\w:]+)\" name=\"" + name + "\">"))),
+             RectIn(element), StringProperty(element, "text"),
+             StringProperty(element, "accessibleName")});
     }
     return layout;
 }
