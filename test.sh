@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through ctest, then the checks
-# beyond the tests: the package, the README's commands on a new minimal Debian root, static
-# analysis, the sanitizers, fuzzing, the engine for Windows (under Wine), the Windows program and
-# its installer (under Wine), and the whole program for arm64 Linux (under qemu-user).
+# beyond the tests: the accessibility bus, scaling, the package, the README's commands on a new
+# minimal Debian root, static analysis, the sanitizers, fuzzing, the Windows program with the
+# engine's tests and its installer (under Wine), and the whole program for arm64 Linux (under
+# qemu-user).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/ensure-packages.sh
