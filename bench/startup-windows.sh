@@ -31,20 +31,11 @@ bench_dir="$(cd "$(dirname "$0")" && pwd)"
 
 source "$bench_dir/../tools/ensure-packages.sh"
 source "$bench_dir/../tools/x-session.sh"
+source "$bench_dir/../tools/wine-prefix.sh"
 ensure_packages g++ libxcb1-dev pkgconf xvfb wine64 fonts-ipafont-gothic procps
 
-wine=/usr/lib/wine/wine64
 work="$(mktemp -d)"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-cleanup() {
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    if [ -n "${XVFB_PID:-}" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_wine_prefix "$work"' EXIT
 
 timer="$work/time_to_map"
 # shellcheck disable=SC2046 # pkg-config's flags are separate words
@@ -52,18 +43,12 @@ g++ -std=c++20 -O2 -o "$timer" "$bench_dir/time_to_map/main.cpp" $(pkg-config --
 
 start_xvfb "$work"
 
-mkdir -p "$WINEPREFIX"
-/usr/lib/wine/wineserver -p
-# A 64-bit-only prefix has no 32-bit rundll32, which wineboot reports and does without.
-"$wine" wineboot --init 2>/dev/null
-# The window's font, as users of the program under Wine are told to set it up.
-"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ \
-    /d IPAPGothic /f >/dev/null
+start_wine_prefix "$work" --persistent
 
 # measure LABEL PROGRAM: appends "LABEL milliseconds" to the results.
 measure() {
     local label="$1" program="$2" pid ms
-    read -r pid ms < <("$timer" "$wine" "$program")
+    read -r pid ms < <("$timer" "$WINE" "$program")
     kill "$pid"
     # The program is not this shell's child, and whoever reaps it may take its time: a zombie
     # counts as gone.
@@ -96,7 +81,7 @@ stats() {
         }'
 }
 
-echo "Start-up under Wine ($("$wine" --version)) over $runs interleaved runs, $(nproc) cores," \
+echo "Start-up under Wine ($("$WINE" --version)) over $runs interleaved runs, $(nproc) cores," \
     "$(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Dentaku.exe: $dentaku"
 echo "bare window: $bare"

@@ -15,33 +15,17 @@ if [ ! -f "$program" ]; then
 fi
 
 source tools/x-session.sh
-wine=/usr/lib/wine/wine64
+source tools/wine-prefix.sh
 work="$(mktemp -d)"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-cleanup() {
-    local pid
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    for pid in "${OPENBOX_PID:-}" "${XVFB_PID:-}"; do
-        if [ -n "$pid" ]; then
-            kill "$pid" 2>/dev/null || true
-        fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_wine_prefix "$work"' EXIT
 
 start_xvfb "$work" 800x400x24
 # The window manager first, so that the window is framed from its first map.
 start_openbox "$work"
 
-mkdir -p "$WINEPREFIX"
-# A 64-bit-only prefix has no 32-bit rundll32, which wineboot reports and does without.
-"$wine" wineboot --init 2>/dev/null
-# The window's font is not on Linux; Wine draws IPAPGothic in its place.
-"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ \
-    /d IPAPGothic /f >/dev/null
+start_wine_prefix "$work"
 
-"$wine" "$program" &
+"$WINE" "$program" &
 window="$(wait_for_window Form1 30)"
 xdotool windowactivate "$window"
 sleep 0.5

@@ -25,18 +25,9 @@ installer="$build/dentaku-$version-win64.exe"
 zip="$build/dentaku-$version-win64.zip"
 
 source tools/x-session.sh
-wine=/usr/lib/wine/wine64
+source tools/wine-prefix.sh
 work="$(mktemp -d)"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-cleanup() {
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    if [ -n "${XVFB_PID:-}" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_wine_prefix "$work"' EXIT
 
 fail() {
     echo "windows-installer-test: FAILED: $*" >&2
@@ -48,13 +39,10 @@ entries="$(unzip -Z1 "$zip")"
 [ "$entries" = "Dentaku.exe" ] || fail "the zip holds '$entries', not Dentaku.exe alone"
 
 start_xvfb "$work" 800x600x24
-
-mkdir -p "$WINEPREFIX"
-# A 64-bit-only prefix has no 32-bit rundll32, which wineboot reports and does without.
-"$wine" wineboot --init 2>/dev/null
+start_wine_prefix "$work"
 
 echo "== silent install"
-"$wine" "$installer" /S
+"$WINE" "$installer" /S
 drive_c="$WINEPREFIX/drive_c"
 program_dir="$drive_c/Program Files/Dentaku"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dentaku'
@@ -71,7 +59,7 @@ shortcut="$(start_menu_entries | grep '/Dentaku/Dentaku\.lnk$' || true)"
 
 # registry_value NAME: one value of the uninstall entry.
 registry_value() {
-    "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+    "$WINE" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
         sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
 expect_value() {
@@ -86,11 +74,11 @@ expect_value DisplayIcon 'C:\Program Files\Dentaku\Dentaku.exe'
 expect_value UninstallString '"C:\Program Files\Dentaku\Uninstall.exe"'
 
 echo "== the shortcut starts the program"
-"$wine" start "$("$wine" winepath -w "$shortcut" 2>/dev/null | tr -d '\r')"
+"$WINE" start "$("$WINE" winepath -w "$shortcut" 2>/dev/null | tr -d '\r')"
 window="$(wait_for_window Form1 30)" || fail "the program's window did not appear"
 pid="$(xdotool getwindowpid "$window")"
 # taskkill without /f closes the window, as a user would.
-"$wine" taskkill /im Dentaku.exe >/dev/null
+"$WINE" taskkill /im Dentaku.exe >/dev/null
 for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
@@ -100,12 +88,12 @@ done
 echo "== silent uninstall"
 # The uninstaller runs from a copy of itself in the temporary folder, so that it can delete the
 # original: wait for every process of the prefix to end.
-"$wine" "C:\\Program Files\\Dentaku\\Uninstall.exe" /S
+"$WINE" "C:\\Program Files\\Dentaku\\Uninstall.exe" /S
 timeout 60 /usr/lib/wine/wineserver -w || fail "the uninstaller did not end"
 [ ! -e "$program_dir" ] || fail "C:\\Program Files\\Dentaku is left: $(ls -A "$program_dir")"
 left="$(start_menu_entries)"
 [ -z "$left" ] || fail "Start-menu entries are left: $left"
-! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is left"
-! "$wine" reg query 'HKLM\Software\Dentaku' >/dev/null 2>&1 || fail "HKLM\\Software\\Dentaku is left"
+! "$WINE" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is left"
+! "$WINE" reg query 'HKLM\Software\Dentaku' >/dev/null 2>&1 || fail "HKLM\\Software\\Dentaku is left"
 
 echo "windows-installer-test: passed"
