@@ -32,6 +32,7 @@ bench_dir="$(cd "$(dirname "$0")" && pwd)"
 source "$bench_dir/../tools/ensure-packages.sh"
 source "$bench_dir/../tools/x-session.sh"
 source "$bench_dir/../tools/wine-prefix.sh"
+source "$bench_dir/interleaved-runs.sh"
 ensure_packages g++ libxcb1-dev pkgconf xvfb wine64 fonts-ipafont-gothic procps
 
 work="$(mktemp -d)"
@@ -50,36 +51,11 @@ measure() {
     local label="$1" program="$2" pid ms
     read -r pid ms < <("$timer" "$WINE" "$program")
     kill "$pid"
-    # The program is not this shell's child, and whoever reaps it may take its time: a zombie
-    # counts as gone.
-    while [[ "$(ps -o stat= -p "$pid" || true)" =~ ^[^Z] ]]; do
-        sleep 0.02
-    done
+    wait_until_gone "$pid"
     echo "$label $ms" >>"$work/results"
 }
 
-# One unrecorded start of each fills the font and file caches.
-measure warm-up "$dentaku"
-measure warm-up "$bare"
-: >"$work/results"
-for run in $(seq "$runs"); do
-    if [ $((run % 2)) -eq 1 ]; then
-        measure dentaku "$dentaku"
-        measure bare "$bare"
-    else
-        measure bare "$bare"
-        measure dentaku "$dentaku"
-    fi
-done
-
-# stats LABEL: "median min max" of one program's times.
-stats() {
-    awk -v label="$1" '$1 == label { print $2 }' "$work/results" | sort -g |
-        awk '{ v[NR] = $1 } END {
-            m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            print m, v[1], v[NR]
-        }'
-}
+run_interleaved "$runs" dentaku "$dentaku" bare "$bare"
 
 echo "Start-up under Wine ($("$WINE" --version)) over $runs interleaved runs, $(nproc) cores," \
     "$(date -u '+%Y-%m-%d %H:%M UTC')"

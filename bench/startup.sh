@@ -29,6 +29,7 @@ bare="$(realpath "$2")"
 timer="${timer:-$(dirname "$bare")/time_to_map}"
 
 source "$(dirname "$0")/../tools/ensure-packages.sh"
+source "$(dirname "$0")/interleaved-runs.sh"
 if ! ensure_packages xvfb procps; then
     echo "startup.sh: skipped, Xvfb or ps is not installed and cannot be installed" >&2
     exit 77
@@ -69,36 +70,11 @@ measure() {
     private="$(awk '/^Private_(Clean|Dirty):/ { sum += $2 } END { print sum }' \
         "/proc/$pid/smaps_rollup")"
     kill "$pid"
-    # The program is not this shell's child, and whoever reaps it may take its time: a zombie
-    # counts as gone.
-    while [[ "$(ps -o stat= -p "$pid" || true)" =~ ^[^Z] ]]; do
-        sleep 0.02
-    done
+    wait_until_gone "$pid"
     echo "$label $ms $rss $private" >>"$work/results"
 }
 
-# One unrecorded start of each fills the font and file caches.
-measure warm-up "$calculator"
-measure warm-up "$bare"
-: >"$work/results"
-for run in $(seq "$runs"); do
-    if [ $((run % 2)) -eq 1 ]; then
-        measure calculator "$calculator"
-        measure bare "$bare"
-    else
-        measure bare "$bare"
-        measure calculator "$calculator"
-    fi
-done
-
-# stats LABEL FIELD: "median min max" of one column for one program.
-stats() {
-    awk -v label="$1" -v field="$2" '$1 == label { print $field }' "$work/results" | sort -g |
-        awk '{ v[NR] = $1 } END {
-            m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            print m, v[1], v[NR]
-        }'
-}
+run_interleaved "$runs" calculator "$calculator" bare "$bare"
 
 echo "Start-up and memory over $runs interleaved runs, $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "calculator:  $calculator"
