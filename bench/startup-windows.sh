@@ -13,9 +13,9 @@
 #
 # Each run starts every program, one after another (the order reversed from run to run), and
 # takes the time from exec of Wine's loader to a viewable window with bench/time_to_map, built
-# here for this machine. The Wine server stays up between runs, as it does on a desktop where
-# other Windows programs run. Prints medians, minima, maxima and the program's ratios to the
-# floors.
+# here for this machine, and the CPU time its process used until then. The Wine server stays up
+# between runs, as it does on a desktop where other Windows programs run. Prints medians, minima,
+# maxima and the program's ratios to the floors, and the mean CPU times.
 set -euo pipefail
 
 runs=15
@@ -55,13 +55,17 @@ start_xvfb "$work"
 
 start_wine_prefix "$work" --persistent
 
-# measure LABEL PROGRAM: appends "LABEL milliseconds" to the results.
+# measure LABEL PROGRAM: appends "LABEL milliseconds CPU-milliseconds" to the results: the wall
+# time to the window, and the CPU time (user and system) that the program's own process had used
+# by then, which a loaded machine moves far less.
+tick_ms=$((1000 / $(getconf CLK_TCK)))
 measure() {
-    local label="$1" program="$2" pid ms
+    local label="$1" program="$2" pid ms cpu
     read -r pid ms < <("$timer" "$WINE" "$program")
+    cpu="$(awk -v tick="$tick_ms" '{ print ($14 + $15) * tick }' "/proc/$pid/stat")"
     kill "$pid"
     wait_until_gone "$pid"
-    echo "$label $ms" >>"$work/results"
+    echo "$label $ms $cpu" >>"$work/results"
 }
 
 run_interleaved "$runs" "${programs[@]}"
@@ -75,6 +79,16 @@ printf '%-28s %10s %10s %10s\n' "" median min max
 for ((i = 0; i < ${#programs[@]}; i += 2)); do
     read -r median min max < <(stats "${programs[i]}")
     printf '%-28s %10.1f %10.1f %10.1f\n' "start-up ms (${programs[i]})" "$median" "$min" "$max"
+done
+
+# The CPU time is counted in clock ticks: its mean over the runs, with the mean's standard error.
+echo
+printf '%-28s %10s %10s\n' "" mean "std. err."
+for ((i = 0; i < ${#programs[@]}; i += 2)); do
+    awk -v label="${programs[i]}" '$1 == label { n++; s += $3; q += $3 * $3 } END {
+        m = s / n
+        printf "%-28s %10.1f %10.1f\n", "CPU ms (" label ")", m, sqrt((q - n * m * m) / (n - 1) / n)
+    }' "$work/results"
 done
 
 # ratio A B [TARGET]: the ratio of A's median to B's, against a target.
