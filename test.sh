@@ -22,7 +22,7 @@ STEPS=(
     "static-analysis|build wine analysis|tools/static-analysis.sh"
     "sanitize|build x11 wayland|cmake --workflow --preset sanitize"
     "fuzz|build analysis|cmake --workflow --preset fuzz"
-    "windows|wine x11|cmake --workflow --preset windows"
+    "windows|wine x11|tools/wine-session.sh with build/windows/wine cmake --workflow --preset windows"
     "windows-installer|wine x11|tools/windows-installer-test.sh"
     "arm64|arm64 package-check|cmake --workflow --preset arm64"
 )

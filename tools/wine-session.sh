@@ -13,6 +13,11 @@
 #                                           under DIR
 #   wine-session.sh run DIR PROGRAM ARG...  runs a Windows program in it (starting it if needed)
 #   wine-session.sh stop DIR                stops everything of the session
+#   wine-session.sh with DIR COMMAND ARG...  runs a command (such as ctest) and then stops the
+#                                           session, also when the command fails; exits with the
+#                                           command's status. The session's own stop test runs
+#                                           after the tests that declare they need it, but the
+#                                           others may start the session again.
 # Programs running in the session hold a shared lock on DIR/users, so that stop waits for them
 # to end. Another lock keeps programs started at once from starting two sessions; the servers
 # hold neither (flock -o).
@@ -40,7 +45,7 @@ stop_wine_prefix() {
 
 set -euo pipefail
 if [ $# -lt 2 ]; then
-    echo "usage: $0 start|run|stop DIR [PROGRAM ARG...]" >&2
+    echo "usage: $0 start|run|stop|with DIR [PROGRAM ARG...]" >&2
     exit 2
 fi
 command=$1
@@ -84,8 +89,14 @@ stop)
     fi
     rm -f "$dir/xvfb.pid" "$dir/display"
     ;;
+with)
+    status=0
+    "$@" || status=$?
+    "$0" stop "$dir"
+    exit "$status"
+    ;;
 *)
-    echo "usage: $0 start|run|stop DIR [PROGRAM ARG...]" >&2
+    echo "usage: $0 start|run|stop|with DIR [PROGRAM ARG...]" >&2
     exit 2
     ;;
 esac
