@@ -63,7 +63,7 @@ running() {
 
 case $command in
 start)
-    flock -o "$dir/lock" "$0" start-locked "$dir"
+    flock -w 600 -o "$dir/lock" "$0" start-locked "$dir"
     ;;
 start-locked)
     running && exit 0
@@ -76,13 +76,14 @@ start-locked)
     start_wine_prefix "$dir" --persistent
     ;;
 run)
-    flock -o "$dir/lock" "$0" start-locked "$dir"
+    flock -w 600 -o "$dir/lock" "$0" start-locked "$dir"
     DISPLAY=$(cat "$dir/display")
     export DISPLAY
     exec flock -s -o "$dir/users" "$WINE" "$@"
     ;;
 stop)
-    flock -x "$dir/users" true
+    # Programs still running in it have a test's time to end.
+    flock -w 600 -x "$dir/users" true || echo "wine-session.sh: programs still run in $dir" >&2
     stop_wine_prefix
     if running; then
         stop_process "$(cat "$dir/xvfb.pid")"
