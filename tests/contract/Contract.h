@@ -2,6 +2,7 @@
 
 #include "layout/Unit1Layout.h"
 
+#include <ostream>
 #include <span>
 #include <string_view>
 
@@ -29,6 +30,14 @@ struct KeyboardRow {
     std::string_view pressed; // empty when no key is pressed
     bool selectsEntry;
 };
+
+// How a row shows in a test's report: by its name.
+inline void PrintTo(const KeyScenario& row, std::ostream* out) {
+    *out << row.name;
+}
+inline void PrintTo(const KeyboardRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 enum class StepKind { Type, Paste, Key };
 
