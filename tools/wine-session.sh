@@ -74,6 +74,9 @@ start-locked)
     echo "$XVFB_PID" >"$dir/xvfb.pid"
     echo "$DISPLAY" >"$dir/display"
     start_wine_prefix "$dir" --persistent
+    # The session has no window manager, and Wine waits two seconds for one to acknowledge every
+    # managed window it unmaps: the session's windows are left unmanaged.
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     ;;
 run)
     flock -w 600 -o "$dir/lock" "$0" start-locked "$dir"

@@ -1,33 +1,21 @@
 // Win32's floors for start-up time: a top-level window with the calculator's seven controls at
 // their stored places and captions, and nothing else: no engine, no icon, no COM, no DPI scaling.
 // Built twice: bare_win32_window without a manifest or font, and bare_win32_window_themed
-// (THEMED_FLOOR) with Dentaku.exe's manifest, which asks for common controls 6, and its font.
+// (THEMED_FLOOR) with Dentaku.exe's manifest, which asks for common controls 6, and its font,
+// chosen as the program chooses it.
+#include "win32/WideLayout.h"
+
 #include <layout/Unit1Layout.h>
 
 #include <windows.h>
 
-#include <string_view>
+#include <cstddef>
 
 #ifdef THEMED_FLOOR
-#include "Dpi.h"
+#include "win32/Dpi.h"
 #endif
 
 namespace {
-
-// A text of the stored layout, which is UTF-8 and short, as a wide string.
-class Wide {
-public:
-    explicit Wide(std::string_view utf8) {
-        const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
-                                               static_cast<int>(utf8.size()), text_, kCapacity - 1);
-        text_[length] = L'\0';
-    }
-    const wchar_t* Get() const { return text_; }
-
-private:
-    static constexpr int kCapacity = 64;
-    wchar_t text_[kCapacity];
-};
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
@@ -41,33 +29,35 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     const dentaku::layout::Window& form = dentaku::layout::kForm1;
-    const Wide windowClassName(form.windowClass);
+    const dentaku::win32::WideLayout& texts = dentaku::win32::Form1Texts();
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = windowClassName.Get();
+    windowClass.lpszClassName = texts.windowClass.c_str();
     if (RegisterClassW(&windowClass) == 0) {
         return 1;
     }
     HWND window = CreateWindowExW(
-        0, windowClassName.Get(), Wide(form.title).Get(), WS_OVERLAPPEDWINDOW, form.outer.left,
+        0, texts.windowClass.c_str(), texts.title.c_str(), WS_OVERLAPPEDWINDOW, form.outer.left,
         form.outer.top, form.outer.width, form.outer.height, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) {
         return 1;
     }
 #ifdef THEMED_FLOOR
     // At 96 dots per inch, the scale the program starts at under Wine.
-    const auto font = dentaku::win32::WindowFont(Wide(form.font.family).Get(), form.font.points,
-                                                 USER_DEFAULT_SCREEN_DPI);
+    const auto font =
+        dentaku::win32::WindowFont(dentaku::win32::FirstInstalledFamily(texts.fontFamilies),
+                                   form.font.points, USER_DEFAULT_SCREEN_DPI);
 #endif
 
-    for (const dentaku::layout::Control& control : form.controls) {
+    for (std::size_t i = 0; i < form.controls.size(); ++i) {
+        const dentaku::layout::Control& control = form.controls[i];
         const bool isEdit = control.kind == dentaku::layout::ControlKind::Edit;
         const HWND child =
             CreateWindowExW(isEdit ? WS_EX_CLIENTEDGE : 0, isEdit ? L"EDIT" : L"BUTTON",
-                            Wide(control.caption).Get(),
+                            texts.controls[i].caption.c_str(),
                             WS_CHILD | WS_VISIBLE | (isEdit ? ES_AUTOHSCROLL : BS_PUSHBUTTON),
                             control.rect.left, control.rect.top, control.rect.width,
                             control.rect.height, window, nullptr, instance, nullptr);
