@@ -1,32 +1,29 @@
-# Sourced by the start-up benchmarks, which define measure LABEL PROGRAM (appending a line
-# "LABEL figure..." to $work/results) before calling these.
-#   wait_until_gone PID       waits for a program that is not this shell's child to end
-#   run_interleaved RUNS LABEL_A PROGRAM_A LABEL_B PROGRAM_B
+# Sourced by the start-up benchmarks, after tools/x-session.sh, which define measure LABEL PROGRAM
+# (appending a line "LABEL figure..." to $work/results) before calling these.
+#   run_interleaved RUNS LABEL PROGRAM [LABEL PROGRAM...]
 #                             one unrecorded start of each, then RUNS recorded starts of each,
-#                             the order alternating from run to run
+#                             the order reversed from one run to the next
 #   stats LABEL [FIELD]       "median min max" of one column (2 by default) for one program
 
-wait_until_gone() {
-    # Whoever reaps the program may take its time: a zombie counts as gone.
-    while [[ "$(ps -o stat= -p "$1" || true)" =~ ^[^Z] ]]; do
-        sleep 0.02
-    done
-}
-
 run_interleaved() {
-    local runs="$1" label_a="$2" program_a="$3" label_b="$4" program_b="$5" run
+    local runs="$1" labels=() programs=() run i
+    shift
+    while [ $# -gt 0 ]; do
+        labels+=("$1")
+        programs+=("$2")
+        shift 2
+    done
     # The unrecorded starts fill the font and file caches.
-    measure warm-up "$program_a"
-    measure warm-up "$program_b"
+    for i in "${!programs[@]}"; do
+        measure warm-up "${programs[i]}"
+    done
     : >"$work/results"
     for run in $(seq "$runs"); do
-        if [ $((run % 2)) -eq 1 ]; then
-            measure "$label_a" "$program_a"
-            measure "$label_b" "$program_b"
-        else
-            measure "$label_b" "$program_b"
-            measure "$label_a" "$program_a"
-        fi
+        for i in "${!programs[@]}"; do
+            # Every program is first as often as last: a start after another costs differently.
+            [ $((run % 2)) -eq 1 ] || i=$((${#programs[@]} - 1 - i))
+            measure "${labels[i]}" "${programs[i]}"
+        done
     done
 }
 

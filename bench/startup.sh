@@ -7,7 +7,7 @@
 # takes the time from exec to a viewable window (time_to_map, built beside bare_window) and, one
 # second later, VmRSS and the private memory (Private_Clean + Private_Dirty of smaps_rollup).
 # Prints medians, minima, maxima and the calculator's ratios to the bare window.
-# Exits with 77 when no X server can be had.
+# Installs nothing: exits with 77 (skipped) when the X session's tools are missing.
 set -euo pipefail
 
 runs=15
@@ -28,38 +28,17 @@ calculator="$(realpath "$1")"
 bare="$(realpath "$2")"
 timer="${timer:-$(dirname "$bare")/time_to_map}"
 
-source "$(dirname "$0")/../tools/ensure-packages.sh"
+tools="$(dirname "$0")/../tools"
+source "$tools/packages.sh"
+source "$tools/x-session.sh"
 source "$(dirname "$0")/interleaved-runs.sh"
-if ! ensure_packages xvfb procps; then
-    echo "startup.sh: skipped, Xvfb or ps is not installed and cannot be installed" >&2
-    exit 77
-fi
+require_roles startup.sh x11
 
 work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-    echo "startup.sh: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-
+trap 'stop_x_session; rm -rf "$work"' EXIT
+start_xvfb "$work"
 mkdir -m 0700 "$work/runtime"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 
 # measure LABEL PROGRAM: appends "LABEL milliseconds VmRSS-kB private-kB" to the results.
 measure() {

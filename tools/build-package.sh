@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# Builds the Debian package in build/default (the default preset) and prints the package's path
-# as the only line on standard output. Arguments go to the configure step: a machine that only
-# makes the package passes -DDENTAKU_BUILD_TESTS=OFF -DDENTAKU_BUILD_BENCHMARKS=OFF.
+# Makes the Debian package and prints its path as the only line on standard output.
+#   tools/build-package.sh              configures and builds the release preset (the program and
+#                                       its desktop files alone) and packages it
+#   tools/build-package.sh BUILD_DIR    packages a build that is built already, such as a test
+#                                       build's (in a cross build, `cpack` makes the package of
+#                                       the compiler's target, e.g. _arm64)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Everything but the package's path goes to standard error.
 exec 3>&1 1>&2
-source tools/ensure-packages.sh
-# CPack's DEB generator runs `file` on every installed file and dpkg-shlibdeps on the binary.
-ensure_packages cmake ninja-build g++ qt6-base-dev librsvg2-bin dpkg-dev file
+source tools/packages.sh
+source tools/project.sh
 
-build=build/default
-cmake --preset default "$@" >/dev/null
-cmake --build --preset default
-(cd "$build" && cpack -G DEB >/dev/null)
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-package="$build/dentaku_${version}_$(dpkg --print-architecture).deb"
-[ -f "$package" ] || { echo "build-package.sh: no package at $package" >&2; exit 1; }
+if [ $# -eq 0 ]; then
+    ensure_roles program package
+    build="$(build_dir release)"
+    cmake --preset release >/dev/null
+    cmake --build --preset release
+else
+    build="$(realpath "$1")"
+fi
+output="$(cd "$build" && cpack -G DEB)"
+package="$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' <<<"$output")"
+if [ ! -f "$package" ]; then
+    echo "$output"
+    echo "build-package.sh: cpack made no package in $build" >&2
+    exit 1
+fi
 echo "$package" >&3

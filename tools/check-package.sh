@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
-# tools/check-package.sh [PACKAGE.deb...]: checks each Debian package given or, given none, builds
-# the default build's package (tools/build-package.sh) and checks that. Each is unpacked into a
-# temporary root and checked for what it holds: exactly the expected files, icons of the right
+# Checks Debian packages for what they hold: exactly the expected files, icons of the right
 # sizes, a program for the package's architecture, the dependencies, and a desktop entry and
 # metainfo that the validators accept, a manual page that renders cleanly, one version
 # throughout, and nothing that lintian reports as an error or a warning.
+#   tools/check-package.sh PACKAGE.deb...   checks each package given
+#   tools/check-package.sh                  builds the release preset's package
+#                                           (tools/build-package.sh) and checks it
+#   tools/check-package.sh --build BUILD    packages a built build and checks that: the ctest
+#                                           check (label package), which installs nothing and
+#                                           is skipped (77) where a tool is missing
 set -euo pipefail
-if [ $# -gt 1 ]; then
+if [ $# -gt 1 ] && [ "$1" != --build ]; then
     status=0
     for package; do "$0" "$package" || status=1; done
     exit "$status"
 fi
-[ $# -eq 0 ] || package="$(realpath "$1")"
+[ $# -ne 1 ] || package="$(realpath "$1")"
 cd "$(dirname "$0")/.."
-source tools/ensure-packages.sh
-ensure_packages dpkg-dev desktop-file-utils appstream lintian groff-base man-db
+source tools/packages.sh
+source tools/project.sh
 
-# A package is checked against the build that made it, the one in whose folder it lies.
-if [ $# -eq 0 ]; then
-    package="$(tools/build-package.sh)"
+if [ "${1:-}" = --build ]; then
+    require_roles check-package.sh package package-check
+    package="$(tools/build-package.sh "$2")"
+else
+    ensure_roles package-check
+    [ $# -eq 1 ] || package="$(tools/build-package.sh)"
 fi
+# A package is checked against the build that made it, the one in whose folder it lies.
 build="$(dirname "$package")"
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-id="$(sed -n 's/^DENTAKU_APPLICATION_ID:INTERNAL=//p' "$build/CMakeCache.txt")"
+version="$(cache_value "$build" CMAKE_PROJECT_VERSION)"
+id="$(cache_value "$build" DENTAKU_APPLICATION_ID)"
 [ -f "$package" ] || { echo "no package at $package" >&2; exit 1; }
 architecture="$(dpkg-deb --field "$package" Architecture)"
 

@@ -6,37 +6,27 @@
 # icon of 32 logical pixels drawn at the display's resolution (Qt gives the window manager each
 # size of the icon at the display's scale).
 #   tools/check-scaling.sh [DENTAKU_EXECUTABLE]   (default: the one in build/default)
+# The ctest check of label scaling: it installs nothing, and is skipped (77) where a tool is
+# missing.
 #
 # Qt hands the frame's margins over in logical pixels, each side rounded from the device pixels
 # of the window manager, and sizes a window in whole logical pixels, so off 1 x the outer size is
 # held to within one logical pixel; at 1 x it is exact.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/ensure-packages.sh
-ensure_packages xvfb openbox xdotool x11-utils x11-xserver-utils fonts-ipafont-gothic
+source tools/packages.sh
+source tools/project.sh
+source tools/x-session.sh
+require_roles check-scaling.sh x11
 
-program="$(realpath "${1:-build/default/app/dentaku}")"
+program="$(realpath "${1:-$(build_dir default)/app/dentaku}")"
 if [ ! -x "$program" ]; then
     echo "check-scaling.sh: no calculator at $program; build it first" >&2
     exit 1
 fi
 
-source tools/x-session.sh
 work="$(mktemp -d)"
-pids=()
-stop_all() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    pids=()
-}
-cleanup() {
-    stop_all
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_x_session; rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/runtime"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 
@@ -49,16 +39,13 @@ size() {
 failures=0
 check() {
     local label="$1" factor="$2" dpi="$3"
-    : >"$work/display"
     start_xvfb "$work" 1600x1200x24
-    pids+=("$XVFB_PID")
     # Before the window manager, which reads the resolution for its own title bar.
     echo "Xft.dpi: $dpi" | xrdb -merge
     start_openbox "$work"
-    pids+=("$OPENBOX_PID")
 
     QT_SCALE_FACTOR="$factor" "$program" &
-    pids+=($!)
+    track_x_client $!
     local window frame last="" now
     window="$(wait_for_window Form1 20)"
     frame="$(xwininfo -children -id "$window" | awk '/Parent window id:/ { print $4 }')"
@@ -104,7 +91,7 @@ check() {
         }' "$(size "$frame") $(size "$window")" "$extents"; then
         failures=$((failures + 1))
     fi
-    stop_all
+    stop_x_session
 }
 
 check "1 x" 1 96

@@ -1,6 +1,7 @@
-# Sourced by the project's scripts: ensure_packages PKG[:ARCH]... installs the Debian packages that
-# are missing, as root directly or through sudo, refreshing the package lists first. A name
-# without an architecture means this machine's own (or an architecture-independent package).
+# Sourced by tools/packages.sh alone, whose roles the scripts ask for: ensure_packages PKG[:ARCH]...
+# installs the Debian packages that are missing, as root directly or through sudo, refreshing the
+# package lists first. A name without an architecture means this machine's own (or an
+# architecture-independent package).
 
 # package_installed PKG[:ARCH]: whether that package is installed for that architecture. A
 # package installed for several architectures is listed once for each.
@@ -35,14 +36,6 @@ ensure_packages() {
     "${sudo[@]}" apt-get "${wait[@]}" update
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y \
         --no-install-recommends "${missing[@]}"
-}
-
-# ensure_build_packages: what configuring and building a preset with everything on needs: the
-# program, its tests (Xvfb and the font for the window tests), the benchmarks and the desktop files.
-ensure_build_packages() {
-    ensure_packages cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic googletest \
-        libgtest-dev libbenchmark-dev libfast-float-dev libxcb1-dev pkgconf xvfb procps \
-        librsvg2-bin
 }
 
 # ensure_architecture ARCH: lets dpkg install packages built for ARCH beside this machine's own

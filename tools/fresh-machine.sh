@@ -3,16 +3,18 @@
 # (debootstrap's minbase, plus git and sudo) from the mirror this machine's apt uses, clones the
 # checkout's current commit into it and there, as a user with sudo:
 #   1. runs ./run.sh on a private Xvfb until the "Form1" window appears;
-#   2. builds the package (tools/build-package.sh, without the tests and benchmarks), installs it
-#      with `apt-get install ./dentaku_*.deb` and starts /usr/bin/dentaku until "Form1" appears,
-#      on the Xvfb and then in a Wayland session (a headless weston) with no X display.
+#   2. builds the package (tools/build-package.sh, the release preset), installs it with
+#      `apt-get install ./dentaku_*.deb` and starts /usr/bin/dentaku until "Form1" appears, on
+#      the Xvfb and then in a Wayland session (a headless weston) with no X display.
 # With --full, runs the complete ./test.sh there instead, and nothing before it.
 #
 #   tools/fresh-machine.sh [--full]
 #
 # Only committed work is tested: uncommitted changes are not part of the clone. Needs root (or
 # sudo). The root is made anew on every run and removed at the end, also on failure; the
-# downloaded packages are kept in build/fresh-machine/ for the next run.
+# downloaded packages are kept in build/fresh-machine/ for the next run. The ctest check of label
+# fresh-machine: it installs nothing on this machine, and is skipped (77) where a tool or root is
+# missing, and inside such a fresh machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,17 +27,23 @@ esac
 
 # ./test.sh runs this script; inside a fresh root it would only repeat itself.
 if [ -n "${DENTAKU_IN_FRESH_MACHINE:-}" ]; then
-    echo "fresh-machine.sh: skipped inside a fresh machine"
-    exit 0
+    echo "fresh-machine.sh: skipped inside a fresh machine" >&2
+    exit 77
 fi
 # The root gets only what this script gives it.
 unset DISPLAY WAYLAND_DISPLAY
 if [ "$(id -u)" -ne 0 ]; then
+    if ! sudo -n true 2>/dev/null; then
+        echo "fresh-machine.sh: skipped: it needs root or sudo without a password" >&2
+        exit 77
+    fi
     exec sudo -n "$0" "$@"
 fi
 
-source tools/ensure-packages.sh
-ensure_packages debootstrap git xvfb xdotool weston
+source tools/packages.sh
+source tools/x-session.sh
+source tools/weston-session.sh
+require_roles fresh-machine.sh fresh-machine x11 wayland
 
 suite=bookworm
 # The mirror serving the suite, from this machine's apt sources (deb822 or one-line format).
@@ -64,7 +72,6 @@ root="$(mktemp -d "$cache/root.XXXXXX")"
 chmod 0755 "$root"
 work="$(mktemp -d)"
 mounts=()
-servers=()
 
 # The processes whose root directory is the fresh root: everything started in it.
 processes_in_root() {
@@ -86,10 +93,8 @@ cleanup() {
         mapfile -t pids < <(processes_in_root)
         [ ${#pids[@]} -eq 0 ] || kill -KILL "${pids[@]}" 2>/dev/null || true
     fi
-    for i in "${servers[@]}"; do
-        kill "$i" 2>/dev/null || true
-        wait "$i" 2>/dev/null || true
-    done
+    stop_weston
+    stop_x_session
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
         umount "${mounts[i]}" || umount --lazy "${mounts[i]}" || true
     done
@@ -159,9 +164,7 @@ if $full; then
 fi
 
 # The X server stays outside; clients in the root reach it through its abstract socket.
-source tools/x-session.sh
 start_xvfb "$work" 1024x768x24
-servers+=("$XVFB_PID")
 
 # until_form1 LABEL SECONDS COMMAND: runs COMMAND in the root until a "Form1" window is viewable
 # on the Xvfb, then ends it. Fails when COMMAND ends first or the time is up.
@@ -191,13 +194,12 @@ elapsed "./run.sh"
 until_form1 run.sh 2700 ./run.sh
 
 elapsed "tools/build-package.sh"
-package="$(in_root 2700 'tools/build-package.sh -DDENTAKU_BUILD_TESTS=OFF \
-    -DDENTAKU_BUILD_BENCHMARKS=OFF' 2>"$work/package.log")" || {
+package="$(in_root 2700 tools/build-package.sh 2>"$work/package.log")" || {
     tail -n 40 "$work/package.log" >&2
     exit 1
 }
 elapsed "built $package; apt-get install"
-in_root 1800 "sudo DEBIAN_FRONTEND=noninteractive apt-get install -y ./$package" \
+in_root 1800 "sudo DEBIAN_FRONTEND=noninteractive apt-get install -y $package" \
     >"$work/install.log" 2>&1 || {
     tail -n 40 "$work/install.log" >&2
     exit 1
@@ -210,13 +212,7 @@ until_form1 dentaku 60 /usr/bin/dentaku
 # "Form1" (the client's protocol log; no X tool can see a Wayland window).
 runtime=/run/wayland
 mkdir -m 0700 "$root$runtime"
-XDG_RUNTIME_DIR="$root$runtime" weston --backend=headless-backend.so --socket=wayland-0 \
-    --idle-time=0 >"$work/weston.log" 2>&1 &
-servers+=($!)
-for _ in $(seq 200); do
-    [ -S "$root$runtime/wayland-0" ] && break
-    sleep 0.05
-done
+start_weston "$root$runtime" wayland-0
 timeout 60 chroot "$root" env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 \
     XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-0 WAYLAND_DEBUG=1 \
     /usr/bin/dentaku >"$work/wayland.log" 2>&1 &

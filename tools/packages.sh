@@ -1,5 +1,8 @@
 # Sourced by the project's scripts: the Debian packages the project needs, by role, in one place.
 #   ensure_roles ROLE...   installs what the roles need and is missing (tools/ensure-packages.sh)
+#   require_roles WHO ROLE...
+#                          for a check run by ctest, which installs nothing: exits with 77
+#                          (skipped) and says what is missing when a role is not installed
 #   role_packages ROLE     prints the packages of one role, one per line
 # A script asks for every role it uses, never for a package by name, so that nothing it needs
 # comes only from a script that happened to run before it.
@@ -7,25 +10,33 @@ source "$(dirname "${BASH_SOURCE[0]}")/ensure-packages.sh"
 
 role_packages() {
     case "$1" in
+    # Configuring and building the program alone (the release preset) and running it in an X11
+    # or Wayland session: the window's font and Qt's Wayland plugin are the package's too.
+    program) echo cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-ipafont-gothic \
+        librsvg2-bin ;;
     # Configuring and building a preset with everything on: the program, its tests, the
-    # benchmarks, the desktop files and the window's font.
-    build) echo cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic googletest libgtest-dev \
-        libbenchmark-dev libfast-float-dev libxcb1-dev pkgconf procps librsvg2-bin ;;
+    # benchmarks and the desktop files.
+    build) echo "$(role_packages program)" googletest libgtest-dev libbenchmark-dev \
+        libfast-float-dev libxcb1-dev pkgconf procps ;;
     # A private X server with a window manager, and the tools that find, drive and photograph
     # windows on it.
-    x11) echo xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick fonts-ipafont-gothic ;;
+    x11) echo xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick procps \
+        fonts-ipafont-gothic ;;
     # A session bus and the accessibility bus, read as a screen reader does.
     accessibility) echo dbus-daemon at-spi2-core python3-pyatspi ;;
     # A headless Wayland compositor and Qt's platform plugin for it.
-    wayland) echo weston qt6-wayland ;;
+    wayland) echo weston qt6-wayland procps ;;
     # The Windows program, its tests under Wine and its installer.
     wine) echo cmake ninja-build googletest g++-mingw-w64-x86-64 wine64 nsis unzip librsvg2-bin \
         imagemagick fonts-ipafont-gothic ;;
     # The whole program for arm64 Linux, run under qemu-user; Qt's build tools are this machine's.
     arm64) echo cmake ninja-build g++-aarch64-linux-gnu qemu-user dpkg-dev file qt6-base-dev \
         qt6-base-dev:arm64 libgtest-dev:arm64 fonts-ipafont-gothic librsvg2-bin ;;
-    # Making the Debian package and checking it.
-    package) echo dpkg-dev file desktop-file-utils appstream lintian groff-base man-db ;;
+    # Making the Debian package: CPack runs `file` on every installed file and dpkg-shlibdeps on
+    # the program.
+    package) echo dpkg-dev file ;;
+    # Checking a Debian package: its desktop entry, metainfo, manual page and lintian.
+    package-check) echo dpkg-dev desktop-file-utils appstream lintian groff-base man-db ;;
     # Static analysis and the fuzzers (clang's runtime comes with ensure_roles, for its version).
     analysis) echo clang-tidy cppcheck clang ;;
     # A new minimal Debian root for the README's commands.
@@ -37,17 +48,43 @@ role_packages() {
     esac
 }
 
-ensure_roles() {
-    local role packages=() list
+# roles_packages ROLE...: the packages of all the roles, with clang's runtime for analysis.
+roles_packages() {
+    local role list
     for role in "$@"; do
         list="$(role_packages "$role")" || return 1
-        # shellcheck disable=SC2206 # the lists are words
-        packages+=($list)
+        echo "$list"
+        # libFuzzer and the sanitizers' runtime come with the runtime package of this very clang.
+        if [ "$role" = analysis ] && command -v clang >/dev/null; then
+            echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+        fi
+    done
+}
+
+ensure_roles() {
+    local role packages
+    for role in "$@"; do
         [ "$role" != arm64 ] || ensure_architecture arm64 || return 1
     done
+    # shellcheck disable=SC2207 # the lists are words
+    packages=($(roles_packages "$@")) || return 1
     ensure_packages "${packages[@]}" || return 1
-    # libFuzzer and the sanitizers' runtime come with the runtime package of this very clang.
+    # clang's runtime can only be named once clang is there.
     if [[ " $* " == *" analysis "* ]]; then
-        ensure_packages "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev" || return 1
+        # shellcheck disable=SC2207
+        packages=($(roles_packages analysis)) && ensure_packages "${packages[@]}" || return 1
+    fi
+}
+
+require_roles() {
+    local who="$1" missing=() package
+    shift
+    # shellcheck disable=SC2207
+    for package in $(roles_packages "$@"); do
+        package_installed "$package" || missing+=("$package")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "$who: skipped: not installed: ${missing[*]} (roles $*: tools/packages.sh)" >&2
+        exit 77
     fi
 }

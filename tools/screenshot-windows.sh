@@ -4,20 +4,21 @@
 #   tools/screenshot-windows.sh [DENTAKU_EXE]   (default: the one in build/windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/ensure-packages.sh
-ensure_packages wine64 xvfb openbox xdotool x11-utils imagemagick fonts-ipafont-gothic
+source tools/packages.sh
+source tools/project.sh
+source tools/x-session.sh
+source tools/wine-session.sh
+ensure_roles wine x11
 
-program="$(realpath "${1:-build/windows/win32/Dentaku.exe}")"
+program="$(realpath "${1:-$(build_dir windows)/win32/Dentaku.exe}")"
 if [ ! -f "$program" ]; then
     echo "screenshot-windows.sh: no program at $program; build it first" \
         "(cmake --preset windows && cmake --build --preset windows)" >&2
     exit 1
 fi
 
-source tools/x-session.sh
-source tools/wine-prefix.sh
 work="$(mktemp -d)"
-trap 'stop_wine_prefix "$work"' EXIT
+trap 'stop_wine_prefix; stop_x_session; rm -rf "$work"' EXIT
 
 start_xvfb "$work" 800x400x24
 # The window manager first, so that the window is framed from its first map.

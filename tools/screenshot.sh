@@ -4,37 +4,28 @@
 #   tools/screenshot.sh [DENTAKU_EXECUTABLE]   (default: the one in build/default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/ensure-packages.sh
-ensure_packages xvfb openbox xdotool x11-utils imagemagick fonts-ipafont-gothic
+source tools/packages.sh
+source tools/project.sh
+source tools/x-session.sh
+ensure_roles x11
 
-program="${1:-build/default/app/dentaku}"
+program="${1:-$(build_dir default)/app/dentaku}"
 if [ ! -x "$program" ]; then
-    echo "screenshot.sh: no calculator at $program; build it first (./test.sh)" >&2
+    echo "screenshot.sh: no calculator at $program; build it first (./test.sh build)" >&2
     exit 1
 fi
 
-source tools/x-session.sh
 work="$(mktemp -d)"
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_x_session; rm -rf "$work"' EXIT
 
 start_xvfb "$work" 800x400x24
-pids+=("$XVFB_PID")
 mkdir -m 0700 "$work/runtime"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 # The window manager first, so that the calculator is framed from its first map.
 start_openbox "$work"
-pids+=("$OPENBOX_PID")
 
 "$program" &
-pids+=($!)
+track_x_client $!
 window="$(wait_for_window Form1 10)"
 xdotool windowactivate "$window"
 sleep 0.5

@@ -1,26 +1,66 @@
 #!/usr/bin/env bash
-# clang-tidy (the checks in .clang-tidy, every warning an error) and cppcheck over the project's
-# own code, using the compile commands of the default build.
+# clang-tidy (the checks in .clang-tidy, every warning an error) and cppcheck over everything we
+# write: engine/, shell/, ui/, app/, tests/ and bench/ through the compile commands of the default
+# build, and win32/ with its tests and start-up floor through those of the windows preset (the
+# MinGW-w64 build), analysed for that target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/ensure-packages.sh
-ensure_build_packages
-ensure_packages clang-tidy cppcheck
+source tools/packages.sh
+source tools/project.sh
+ensure_roles build wine analysis
 
-build=build/default
-[ -f "$build/compile_commands.json" ] || cmake --preset default >/dev/null
-# Generated sources (uic, moc) must exist before they are analysed.
-cmake --build "$build"
+linux="$(build_dir default)"
+windows="$(build_dir windows)"
+# Generated sources (uic, moc, the Windows layout) must exist before they are analysed.
+cmake --preset default >/dev/null
+cmake --build --preset default
+cmake --preset windows >/dev/null
+cmake --build --preset windows
 
-echo "== clang-tidy"
-run-clang-tidy -quiet -p "$build" "$(pwd)/(engine|ui|app|tests|bench)/.*\.cpp$" >"$build/clang-tidy.log" 2>&1 || {
-    grep -E 'error:|warning:' "$build/clang-tidy.log" | grep -v 'warnings generated' | head -50
-    echo "clang-tidy found problems (full log: $build/clang-tidy.log)" >&2
-    exit 1
+ours="$PROJECT_ROOT/(engine|shell|ui|app|tests|bench)/.*\.cpp$"
+windows_ours="$PROJECT_ROOT/(win32|tests/win32|bench/bare_win32_window)/.*\.cpp$"
+
+# clang finds MinGW's C headers for the target, but not GCC's C++ library beside them: the
+# compiler of the build names its folders. MinGW's headers make their long constants by pasting
+# a lowercase l (__MSABI_LONG), which cert-dcl16-c reports with no place in our code: the same
+# macro pasting an uppercase L means the same.
+mingw_compiler="$(sed -n 's/^ *"command": "\([^ ]*\) .*/\1/p' "$windows/compile_commands.json" | head -n 1)"
+[ -x "$mingw_compiler" ] || { echo "static-analysis.sh: no compiler in $windows" >&2; exit 1; }
+windows_args=(-extra-arg=--target=x86_64-w64-mingw32 '-extra-arg=-D__MSABI_LONG(x)=x##L')
+while read -r folder; do
+    windows_args+=("-extra-arg=-isystem$folder")
+done < <("$mingw_compiler" -E -x c++ -v - </dev/null 2>&1 |
+    sed -n '/#include <...> search starts here/,/End of search list/p' | grep '/include/c++')
+
+# run_clang_tidy LOG ARG...: fails with the findings when there are any.
+run_clang_tidy() {
+    local log="$1"
+    shift
+    run-clang-tidy -quiet "$@" >"$log" 2>&1 || {
+        grep -E 'error:|warning:' "$log" | grep -v 'warnings generated' | sort -u | head -50
+        echo "clang-tidy found problems (full log: $log)" >&2
+        return 1
+    }
 }
 
-echo "== cppcheck"
-cppcheck --project="$build/compile_commands.json" --quiet --error-exitcode=1 --inline-suppr \
-    --enable=warning,performance,portability,style --suppress=missingIncludeSystem \
-    -D__x86_64__ -D__GNUC__ --library=qt \
-    --file-filter='engine/*' --file-filter='ui/*' --file-filter='app/*'
+status=0
+echo "== clang-tidy, Linux"
+run_clang_tidy "$linux/clang-tidy.log" -p "$linux" "$ours" || status=1
+echo "== clang-tidy, Windows"
+# Win32 passes handles and pointers in integers (WPARAM, LPARAM, LONG_PTR): there the cast from
+# an integer to a pointer is the API's own.
+run_clang_tidy "$windows/clang-tidy.log" -p "$windows" "${windows_args[@]}" \
+    -checks=-performance-no-int-to-ptr "$windows_ours" || status=1
+
+cppcheck_args=(--quiet --error-exitcode=1 --inline-suppr
+    --enable=warning,performance,portability,style --suppress=missingIncludeSystem)
+echo "== cppcheck, Linux"
+cppcheck "${cppcheck_args[@]}" --project="$linux/compile_commands.json" -D__x86_64__ -D__GNUC__ \
+    --library=qt --file-filter="$PROJECT_ROOT/engine/*" --file-filter="$PROJECT_ROOT/shell/*" \
+    --file-filter="$PROJECT_ROOT/ui/*" --file-filter="$PROJECT_ROOT/app/*" || status=1
+echo "== cppcheck, Windows"
+cppcheck "${cppcheck_args[@]}" --project="$windows/compile_commands.json" -D__x86_64__ \
+    -D__GNUC__ -D_WIN32 -D_WIN64 -D__MINGW32__ --library=windows \
+    --file-filter="$PROJECT_ROOT/win32/*" --file-filter="$PROJECT_ROOT/bench/bare_win32_window/*" ||
+    status=1
+exit "$status"

@@ -6,17 +6,20 @@
 #   tools/windows-installer-test.sh [BUILD_DIR]   (default: configure and build the windows preset)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/ensure-packages.sh
-ensure_packages cmake ninja-build g++-mingw-w64-x86-64 nsis wine64 xvfb xdotool unzip
+source tools/packages.sh
+source tools/project.sh
+source tools/x-session.sh
+source tools/wine-session.sh
+ensure_roles wine x11
 
 if [ $# -ge 1 ]; then
     build="$(realpath "$1")"
 else
     cmake --preset windows
     cmake --build --preset windows
-    build="$PWD/build/windows"
+    build="$(build_dir windows)"
 fi
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+version="$(cache_value "$build" CMAKE_PROJECT_VERSION)"
 # Each package strips its own copy of Dentaku.exe, and strip stamps the time into it: one fixed
 # time makes the two copies the same, byte for byte.
 export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
@@ -24,10 +27,8 @@ export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
 installer="$build/dentaku-$version-win64.exe"
 zip="$build/dentaku-$version-win64.zip"
 
-source tools/x-session.sh
-source tools/wine-prefix.sh
 work="$(mktemp -d)"
-trap 'stop_wine_prefix "$work"' EXIT
+trap 'stop_wine_prefix; stop_x_session; rm -rf "$work"' EXIT
 
 fail() {
     echo "windows-installer-test: FAILED: $*" >&2
@@ -89,7 +90,7 @@ echo "== silent uninstall"
 # The uninstaller runs from a copy of itself in the temporary folder, so that it can delete the
 # original: wait for every process of the prefix to end.
 "$WINE" "C:\\Program Files\\Dentaku\\Uninstall.exe" /S
-timeout 60 /usr/lib/wine/wineserver -w || fail "the uninstaller did not end"
+timeout 60 "$WINESERVER" -w || fail "the uninstaller did not end"
 [ ! -e "$program_dir" ] || fail "C:\\Program Files\\Dentaku is left: $(ls -A "$program_dir")"
 left="$(start_menu_entries)"
 [ -z "$left" ] || fail "Start-menu entries are left: $left"

@@ -1,76 +1,106 @@
 #!/usr/bin/env bash
-# A private Wine session for the Windows tests: a Wine prefix and an Xvfb display of their own
-# under DIR, shared by the programs that run in it.
-#   wine-session.sh start DIR             starts the display, the Wine server and the prefix
+# A private Wine prefix: its own 64-bit prefix with Wine's stand-in for the window's font, on an
+# X display that the caller provides or, for a session, one of its own (tools/x-session.sh).
+# Sourced:
+#   start_wine_prefix DIR [--persistent]
+#                    makes a new prefix under DIR (exports WINEPREFIX, WINEDEBUG and WINE, the
+#                    loader); DISPLAY must be set already. With --persistent its server stays up
+#                    between programs until stop_wine_prefix, as on a desktop where other Windows
+#                    programs run; without it the server ends with the prefix's last program.
+#   stop_wine_prefix ends every program of the prefix and its server.
+# Run, for the tests of the windows preset (cmake/WineSession.cmake):
+#   wine-session.sh start DIR               starts an Xvfb display and a persistent prefix
+#                                           under DIR
 #   wine-session.sh run DIR PROGRAM ARG...  runs a Windows program in it (starting it if needed)
-#   wine-session.sh stop DIR              stops everything of the session
+#   wine-session.sh stop DIR                stops everything of the session
+#   wine-session.sh with DIR COMMAND ARG...  runs a command (such as ctest) and then stops the
+#                                           session, also when the command fails; exits with the
+#                                           command's status. The session's own stop test runs
+#                                           after the tests that declare they need it, but the
+#                                           others may start the session again.
 # Programs running in the session hold a shared lock on DIR/users, so that stop waits for them
 # to end. Another lock keeps programs started at once from starting two sessions; the servers
 # hold neither (flock -o).
-set -euo pipefail
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
 
+start_wine_prefix() {
+    export WINEPREFIX="$1/prefix" WINEDEBUG=-all WINE
+    mkdir -p "$WINEPREFIX"
+    # A server left from a start without this display would show no windows.
+    "$WINESERVER" -k 2>/dev/null || true
+    [ "${2:-}" != --persistent ] || "$WINESERVER" -p
+    # A 64-bit-only prefix has no 32-bit rundll32, which wineboot reports and does without.
+    "$WINE" wineboot --init >/dev/null 2>&1
+    # The window's font is not on Linux; Wine draws IPAPGothic in its place.
+    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ \
+        /d IPAPGothic /f >/dev/null 2>&1
+}
+
+stop_wine_prefix() {
+    [ -z "${WINEPREFIX:-}" ] || timeout 30 "$WINESERVER" -k 2>/dev/null || true
+}
+
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+
+set -euo pipefail
+if [ $# -lt 2 ]; then
+    echo "usage: $0 start|run|stop|with DIR [PROGRAM ARG...]" >&2
+    exit 2
+fi
 command=$1
 dir=$2
 shift 2
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
+tools="$(cd "$(dirname "$0")" && pwd)"
+source "$tools/x-session.sh"
 export WINEPREFIX="$dir/prefix" WINEDEBUG=-all
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 
 running() {
     [ -f "$dir/xvfb.pid" ] && kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null
 }
 
-start() {
-    running && return 0
-    # Xvfb writes the number of the display it found free to the descriptor it is given.
-    rm -f "$dir/display.fifo"
-    mkfifo "$dir/display.fifo"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
-        3>"$dir/display.fifo" >"$dir/xvfb.log" 2>&1 &
-    echo $! >"$dir/xvfb.pid"
-    local display
-    read -r -t 30 display <"$dir/display.fifo"
-    echo ":$display" >"$dir/display"
-    export DISPLAY=":$display"
-    mkdir -p "$WINEPREFIX"
-    # A server left from a session started without this display would show no windows.
-    "$wineserver" -k 2>/dev/null || true
-    "$wineserver" -p10
-    "$wine" wineboot --init >/dev/null 2>&1
-    # The session has no window manager, and Wine waits two seconds for one to acknowledge every
-    # managed window it unmaps: the session's windows are left unmanaged.
-    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-    # The window's font is missing on Linux; IPAPGothic draws the same Japanese captions.
-    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ \
-        /d IPAPGothic /f >/dev/null 2>&1
-}
-
 case $command in
 start)
-    flock -o "$dir/lock" "$0" start-locked "$dir"
+    flock -w 600 -o "$dir/lock" "$0" start-locked "$dir"
     ;;
 start-locked)
+    running && exit 0
     # The servers it starts outlive it: they must not hold the caller's output open.
-    start >"$dir/session.log" 2>&1 </dev/null
+    exec >"$dir/session.log" 2>&1 </dev/null
+    trap '[ $? -eq 0 ] || { stop_wine_prefix; stop_x_session; }' EXIT
+    start_xvfb "$dir" 1024x768x24
+    echo "$XVFB_PID" >"$dir/xvfb.pid"
+    echo "$DISPLAY" >"$dir/display"
+    start_wine_prefix "$dir" --persistent
+    # The session has no window manager, and Wine waits two seconds for one to acknowledge every
+    # managed window it unmaps: the session's windows are left unmanaged.
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     ;;
 run)
-    flock -o "$dir/lock" "$0" start-locked "$dir"
+    flock -w 600 -o "$dir/lock" "$0" start-locked "$dir"
     DISPLAY=$(cat "$dir/display")
     export DISPLAY
-    exec flock -s -o "$dir/users" "$wine" "$@"
+    exec flock -s -o "$dir/users" "$WINE" "$@"
     ;;
 stop)
-    flock -x "$dir/users" true
-    "$wineserver" -k 2>/dev/null || true
+    # Programs still running in it have a test's time to end.
+    flock -w 600 -x "$dir/users" true || echo "wine-session.sh: programs still run in $dir" >&2
+    stop_wine_prefix
     if running; then
-        kill "$(cat "$dir/xvfb.pid")" || true
+        stop_process "$(cat "$dir/xvfb.pid")"
     fi
     rm -f "$dir/xvfb.pid" "$dir/display"
     ;;
+with)
+    status=0
+    "$@" || status=$?
+    "$0" stop "$dir"
+    exit "$status"
+    ;;
 *)
-    echo "usage: $0 start|run|stop DIR [PROGRAM ARG...]" >&2
+    echo "usage: $0 start|run|stop|with DIR [PROGRAM ARG...]" >&2
     exit 2
     ;;
 esac

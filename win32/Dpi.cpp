@@ -1,5 +1,6 @@
 #include "win32/Dpi.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace dentaku::win32 {
@@ -26,15 +27,11 @@ bool IsInstalled(HDC screen, const std::wstring& family) {
 
 std::wstring FirstInstalledFamily(const std::vector<std::wstring>& families) {
     const HDC screen = GetDC(nullptr);
-    std::wstring chosen = families.front();
-    for (const std::wstring& family : families) {
-        if (IsInstalled(screen, family)) {
-            chosen = family;
-            break;
-        }
-    }
+    const auto installed =
+        std::find_if(families.begin(), families.end(),
+                     [screen](const std::wstring& family) { return IsInstalled(screen, family); });
     ReleaseDC(nullptr, screen);
-    return chosen;
+    return installed != families.end() ? *installed : families.front();
 }
 
 GdiObject<HFONT> WindowFont(const std::wstring& family, int points, UINT dpi) {
