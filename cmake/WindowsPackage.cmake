@@ -24,14 +24,13 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME Dentaku.exe)
 get_directory_property(CPACK_NSIS_MUI_ICON DIRECTORY ${PROJECT_SOURCE_DIR}/win32
                        DEFINITION DENTAKU_ICON_FILE)
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
-# The uninstaller removes the key under the vendor's where the Start-menu folder is recorded, but
-# not the vendor's key, which it leaves empty. (NSIS takes single quotes; CPack would pass double
-# quotes on unescaped.)
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_EXECUTABLE ${CMAKE_CURRENT_LIST_DIR}/makensis-amd64.sh)
 
 # The installer's licence page.
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The installer's pages and texts, in English and Japanese: CPack takes NSIS.template.in from
+# the module path before its own.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
 
 include(CPack)
