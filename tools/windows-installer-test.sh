@@ -17,9 +17,6 @@ else
     build="$PWD/build/windows"
 fi
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-# Each package strips its own copy of Dentaku.exe, and strip stamps the time into it: one fixed
-# time makes the two copies the same, byte for byte.
-export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
 (cd "$build" && cpack)
 installer="$build/dentaku-$version-win64.exe"
 zip="$build/dentaku-$version-win64.zip"
