@@ -30,6 +30,11 @@ role_packages() {
     analysis) echo clang-tidy cppcheck clang ;;
     # A new minimal Debian root for the README's commands.
     fresh-machine) echo debootstrap git ;;
+    # Release files built twice from clean clones and compared byte for byte: faketime moves the
+    # second build's clock, locales gives it another locale, diffoscope shows where two files
+    # differ, with the tools it reads packages, archives and executables through.
+    release) echo git faketime locales diffoscope-minimal python3-debian binutils-multiarch \
+        libarchive-tools unzip xxd xz-utils zstd ;;
     *)
         echo "packages.sh: no role '$1'" >&2
         return 1
