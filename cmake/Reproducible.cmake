@@ -18,8 +18,3 @@ endif()
 # puts each resource's time into the program. The release date is that time (ReleaseDate.cmake).
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${DENTAKU_SOURCE_DATE_EPOCH}")
-
-# The folders that an install makes on its way are open to everyone to read, as packages want
-# them, whatever the umask of the build.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

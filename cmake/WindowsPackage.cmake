@@ -9,6 +9,11 @@ set(CPACK_PACKAGE_FILE_NAME dentaku-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
 # The zip holds the program itself, not a folder around it.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+# The zip's members carry the user and group ids of whoever built it, which CPack cannot set:
+# strip-nondeterminism, Debian's tool for this, clears them once the zip is made.
+find_program(STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
+set(CPACK_DENTAKU_STRIP_NONDETERMINISM ${STRIP_NONDETERMINISM})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NormalizeZip.cmake)
 
 # C:\Program Files\Dentaku and the Start-menu folder "Dentaku". One registry key for every
 # version, so that installing a new version first removes the old one.

@@ -11,6 +11,10 @@ cd "$(dirname "$0")/.."
 source tools/packages.sh
 ensure_roles build wine arm64 package >&2
 
+# A Debian package takes the modes of its folders and of its archive's members from the files
+# that CPack writes, and so from the umask.
+umask 022
+
 # Each workflow leaves its packages at the top of its build folder, build/<preset>/.
 workflows=(release arm64-release windows-release)
 mkdir -p build

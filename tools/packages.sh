@@ -18,9 +18,9 @@ role_packages() {
     accessibility) echo dbus-daemon at-spi2-core python3-pyatspi ;;
     # A headless Wayland compositor and Qt's platform plugin for it.
     wayland) echo weston qt6-wayland ;;
-    # The Windows program, its tests under Wine and its installer.
+    # The Windows program, its tests under Wine, its installer and its zip.
     wine) echo cmake ninja-build googletest g++-mingw-w64-x86-64 wine64 nsis unzip librsvg2-bin \
-        imagemagick fonts-ipafont-gothic ;;
+        imagemagick fonts-ipafont-gothic strip-nondeterminism ;;
     # The whole program for arm64 Linux, run under qemu-user; Qt's build tools are this machine's.
     arm64) echo cmake ninja-build g++-aarch64-linux-gnu qemu-user dpkg-dev file qt6-base-dev \
         qt6-base-dev:arm64 libgtest-dev:arm64 fonts-ipafont-gothic librsvg2-bin ;;
