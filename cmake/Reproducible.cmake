@@ -15,6 +15,8 @@ if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 # The tools that the build runs and that write a time take it from SOURCE_DATE_EPOCH: Qt's rcc
-# puts each resource's time into the program. The release date is that time (ReleaseDate.cmake).
+# puts each resource's time into the program, and ImageMagick's convert, given none, writes its
+# input file's times (those of the checkout) into every PNG it makes. Every custom command runs
+# with it; the release date is that time (ReleaseDate.cmake).
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${DENTAKU_SOURCE_DATE_EPOCH}")
