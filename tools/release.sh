@@ -24,6 +24,7 @@ newest="$(grep -m 1 '^## ' CHANGELOG.md || true)"
 [[ "$newest" =~ ^"## $version - "[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] ||
     fail "CHANGELOG.md has no entry \"## $version - <yyyy-mm-dd>\" on top (its newest is \"$newest\")"
 
+commit="$(git rev-parse HEAD)"
 release="build/release-$version"
 mkdir -p build
 staging="$(mktemp -d "build/release-$version.partial.XXXXXX")"
@@ -35,5 +36,5 @@ rm -rf "$release"
 mv "$staging" "$release"
 trap - EXIT
 
-echo "release: $release, from commit $(git rev-parse HEAD):"
+echo "release: $release, from commit $commit (tag it v$version):"
 cat "$release/SHA256SUMS"
