@@ -55,6 +55,7 @@ expected="$(sort <<EOF_FILES
 ./usr/share/icons/hicolor/48x48/apps/$id.png
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/ja/man1/dentaku.1.gz
 ./usr/share/man/man1/dentaku.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 EOF_FILES
@@ -96,22 +97,36 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "deskto
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "appstreamcli validate"
 
-# groff exits with 0 even when it warns, so any message is a failure.
-manual="$root/usr/share/man/man1/dentaku.1.gz"
-groff_messages="$(zcat "$manual" | groff -ww -man -z 2>&1)"
-[ -z "$groff_messages" ] || fail "groff warns about the manual page: $groff_messages"
-man_messages="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)"
-[ -z "$man_messages" ] || fail "man -l warns: $man_messages"
-rendered="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>/dev/null)"
-grep -q '^ *dentaku - small, exact desktop calculator$' <<<"$rendered" ||
-    fail "man -l does not show the manual page's name line"
+# check_manual_page LANGUAGE NAME_LINE GROFF_OPTION...: the manual page that `man -L LANGUAGE
+# dentaku` finds in the package is the one in its language's folder (man1 for English); groff
+# and man render it without a message (groff exits with 0 even when it warns); man shows its
+# name line.
+check_manual_page() {
+    local language="$1" name_line="$2" folder=man1 page found messages
+    shift 2
+    [ "$language" = en ] || folder="$language/man1"
+    page="$root/usr/share/man/$folder/dentaku.1.gz"
+    found="$(MANPATH="$root/usr/share/man" LC_ALL=C.UTF-8 man -L "$language" -w dentaku 2>&1)"
+    [ "$found" = "$page" ] || fail "man -L $language dentaku finds '$found', not $page"
+    messages="$(zcat "$page" | groff -ww "$@" -man -z 2>&1)"
+    [ -z "$messages" ] || fail "groff warns about the $language manual page: $messages"
+    messages="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)"
+    [ -z "$messages" ] || fail "man -l warns about the $language manual page: $messages"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -qx " *$name_line" ||
+        fail "man -l does not show the $language manual page's name line, $name_line"
+}
+check_manual_page en 'dentaku - small, exact desktop calculator'
+# The Japanese page is UTF-8, as man reads it, and rendered for a terminal as man renders it.
+check_manual_page ja 'dentaku - 小さくて正確なデスクトップ電卓' -Kutf8 -Tutf8
 
-# The package, the metainfo's newest release and the manual page's header all show this version.
+# The package, the metainfo's newest release and the manual pages' headers all show this version.
 [ "$(dpkg-deb --field "$package" Version)" = "$version" ] || fail "the package's version is not $version"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo's release is not $version"
-zcat "$manual" | grep -q "^\.TH DENTAKU 1 \"[0-9-]*\" \"Dentaku $version\"" ||
-    fail "the manual page's header does not show $version"
+for manual in "$root"/usr/share/man/{,ja/}man1/dentaku.1.gz; do
+    zcat "$manual" | grep -q "^\.TH DENTAKU 1 \"[0-9-]*\" \"Dentaku $version\"" ||
+        fail "the manual page's header does not show $version: $manual"
+done
 
 lintian --fail-on error,warning --tag-display-limit 0 "$package" || fail "lintian"
 

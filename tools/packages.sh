@@ -26,9 +26,9 @@ role_packages() {
     accessibility) echo dbus-daemon at-spi2-core python3-pyatspi ;;
     # A headless Wayland compositor and Qt's platform plugin for it.
     wayland) echo weston qt6-wayland procps ;;
-    # The Windows program, its tests under Wine and its installer.
+    # The Windows program, its tests under Wine, its installer and its zip.
     wine) echo cmake ninja-build googletest g++-mingw-w64-x86-64 wine64 nsis unzip librsvg2-bin \
-        imagemagick fonts-ipafont-gothic ;;
+        imagemagick fonts-ipafont-gothic strip-nondeterminism ;;
     # The whole program for arm64 Linux, run under qemu-user; Qt's build tools are this machine's.
     arm64) echo cmake ninja-build g++-aarch64-linux-gnu qemu-user dpkg-dev file qt6-base-dev \
         qt6-base-dev:arm64 libgtest-dev:arm64 fonts-ipafont-gothic librsvg2-bin ;;
@@ -41,6 +41,11 @@ role_packages() {
     analysis) echo clang-tidy cppcheck clang ;;
     # A new minimal Debian root for the README's commands.
     fresh-machine) echo debootstrap git ;;
+    # Release files built twice from clean clones and compared byte for byte: faketime moves the
+    # second build's clock, locales gives it another locale, diffoscope shows where two files
+    # differ, with the tools it reads packages, archives and executables through.
+    release) echo git faketime locales diffoscope-minimal python3-debian binutils-multiarch \
+        libarchive-tools unzip xxd xz-utils zstd ;;
     *)
         echo "packages.sh: no role '$1'" >&2
         return 1

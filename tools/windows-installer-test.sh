@@ -20,9 +20,6 @@ else
     build="$(build_dir windows)"
 fi
 version="$(cache_value "$build" CMAKE_PROJECT_VERSION)"
-# Each package strips its own copy of Dentaku.exe, and strip stamps the time into it: one fixed
-# time makes the two copies the same, byte for byte.
-export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
 (cd "$build" && cpack)
 installer="$build/dentaku-$version-win64.exe"
 zip="$build/dentaku-$version-win64.zip"
