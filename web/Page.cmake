@@ -1,0 +1,99 @@
+# The page's window from the stored layout's description (DENTAKU_LAYOUT_JSON, made by
+# cmake/StoredLayout.cmake): its controls as HTML, in tab order, and their places and the
+# window's size and font as CSS, in CSS pixels, which are the layout's pixels at 96 dots per
+# inch.
+#
+#   dentaku_page_controls(<json> <out>)      the controls' HTML
+#   dentaku_page_layout_css(<json> <out>)    the layout's CSS
+# and texts for HTML and JSON (dentaku_html_text, dentaku_json_string).
+
+# Text as HTML character data or an attribute's value in double quotes.
+function(dentaku_html_text text out)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    string(REPLACE "\"" "&quot;" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Text in double quotes with its backslashes and double quotes escaped: a JSON string, and a
+# CSS string too (the texts here hold no line break).
+function(dentaku_json_string text out)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+function(dentaku_page_controls json out)
+    string(JSON count LENGTH "${json}" controls)
+    math(EXPR last "${count} - 1")
+    set(html "")
+    foreach(i RANGE ${last})
+        string(JSON name GET "${json}" controls ${i} name)
+        string(JSON kind GET "${json}" controls ${i} kind)
+        string(JSON caption GET "${json}" controls ${i} caption)
+        string(JSON accessible_name GET "${json}" controls ${i} accessibleName)
+        dentaku_html_text("${name}" name)
+        dentaku_html_text("${caption}" caption)
+        dentaku_html_text("${accessible_name}" accessible_name)
+        # No control is stored as the active one: the first in tab order takes the focus.
+        set(focus "")
+        if(i EQUAL 0)
+            set(focus " autofocus")
+        endif()
+        if(kind STREQUAL "edit")
+            set(value "")
+            if(NOT caption STREQUAL "")
+                set(value " value=\"${caption}\"")
+            endif()
+            # The box's text is the calculator's, not a word: no spelling, no suggestions.
+            string(APPEND html "<input id=\"${name}\" type=\"text\" aria-label=\"${accessible_name}\""
+                "${value} autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\"${focus}>\n")
+        elseif(kind STREQUAL "button")
+            string(APPEND html "<button id=\"${name}\" type=\"button\""
+                " aria-label=\"${accessible_name}\"${focus}>${caption}</button>\n")
+        else()
+            message(FATAL_ERROR "${DENTAKU_LAYOUT_JSON}: the page has no control of the kind ${kind}")
+        endif()
+    endforeach()
+    set(${out} "${html}" PARENT_SCOPE)
+endfunction()
+
+function(dentaku_page_layout_css json out)
+    string(JSON window_name GET "${json}" name)
+    string(JSON width GET "${json}" width)
+    string(JSON height GET "${json}" height)
+    string(JSON family GET "${json}" font family)
+    string(JSON pixels GET "${json}" font pixels)
+    dentaku_json_string("${family}" families)
+    string(JSON fallback_count LENGTH "${json}" font fallbacks)
+    if(fallback_count GREATER 0)
+        math(EXPR last "${fallback_count} - 1")
+        foreach(i RANGE ${last})
+            string(JSON fallback GET "${json}" font fallbacks ${i})
+            dentaku_json_string("${fallback}" fallback)
+            string(APPEND families ", ${fallback}")
+        endforeach()
+    endif()
+
+    set(css "/* The window's stored layout, ui/Unit1.ui, as the build describes it. */
+#${window_name} {
+  width: ${width}px;
+  height: ${height}px;
+  font-family: ${families}, sans-serif;
+  font-size: ${pixels}px;
+}
+")
+    string(JSON count LENGTH "${json}" controls)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON name GET "${json}" controls ${i} name)
+        string(APPEND css "#${name} {")
+        foreach(field left top width height)
+            string(JSON value GET "${json}" controls ${i} ${field})
+            string(APPEND css " ${field}: ${value}px;")
+        endforeach()
+        string(APPEND css " }\n")
+    endforeach()
+    set(${out} "${css}" PARENT_SCOPE)
+endfunction()
