@@ -33,6 +33,15 @@ function(dentaku_page_controls json out)
         string(JSON kind GET "${json}" controls ${i} kind)
         string(JSON caption GET "${json}" controls ${i} caption)
         string(JSON accessible_name GET "${json}" controls ${i} accessibleName)
+        # Someone who works the page by voice says the caption they see ("AC"), so a caption in
+        # letters or digits leads the accessible name when the stored name lacks it; the keys'
+        # symbols are not said that way.
+        if(kind STREQUAL "button" AND caption MATCHES "[A-Za-z0-9]")
+            string(FIND "${accessible_name}" "${caption}" at)
+            if(at EQUAL -1)
+                set(accessible_name "${caption} ${accessible_name}")
+            endif()
+        endif()
         dentaku_html_text("${name}" name)
         dentaku_html_text("${caption}" caption)
         dentaku_html_text("${accessible_name}" accessible_name)

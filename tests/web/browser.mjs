@@ -43,12 +43,14 @@ export async function allowClipboard(name, browser, origin) {
 }
 
 // What a test run is given by ctest: the browser (DENTAKU_BROWSER), the built site
-// (DENTAKU_SITE) and the folder of the behaviour contract (DENTAKU_CONTRACT).
+// (DENTAKU_SITE), the folder of the behaviour contract (DENTAKU_CONTRACT) and the stored
+// layout's description (DENTAKU_LAYOUT_JSON).
 export function testSettings() {
   const settings = {
     browserName: process.env.DENTAKU_BROWSER,
     site: process.env.DENTAKU_SITE,
     contract: process.env.DENTAKU_CONTRACT,
+    layout: process.env.DENTAKU_LAYOUT_JSON,
   };
   for (const [name, value] of Object.entries(settings)) {
     if (!value) {

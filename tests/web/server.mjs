@@ -15,18 +15,21 @@ const MEDIA_TYPES = {
   '.wasm': 'application/wasm',
 };
 
-// Serves `folders` ({ urlPrefix: folder }, the longest prefix first) on 127.0.0.1 at a free
-// port. Resolves to { origin, requests, close() }; `requests` lists the paths asked for.
+// Serves `folders` ({ urlPrefix: folder }) on 127.0.0.1 at a free port, a path from the folder
+// of its longest prefix. Resolves to { origin, folders, requests, close() }: `folders` may be
+// changed while it serves (a new release on the same server), and `requests` lists the paths
+// asked for.
 export async function serve(folders) {
-  const prefixes = Object.keys(folders).sort((a, b) => b.length - a.length);
-  const requests = [];
+  const served = { folders, requests: [] };
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    requests.push(path);
-    const prefix = prefixes.find((candidate) => path.startsWith(candidate));
-    const root = folders[prefix];
-    let file = normalize(join(root, path.slice(prefix.length)));
+    served.requests.push(path);
+    const prefix = Object.keys(served.folders)
+      .filter((candidate) => path.startsWith(candidate))
+      .sort((a, b) => b.length - a.length)[0];
     try {
+      const root = served.folders[prefix];
+      let file = normalize(join(root, path.slice(prefix.length)));
       if (!file.startsWith(root + sep) && file !== root) {
         throw new Error('outside the folder');
       }
@@ -45,12 +48,11 @@ export async function serve(folders) {
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {
+  return Object.assign(served, {
     origin: `http://127.0.0.1:${server.address().port}`,
-    requests,
     close: () => new Promise((resolve) => {
       server.closeAllConnections();
       server.close(resolve);
     }),
-  };
+  });
 }
