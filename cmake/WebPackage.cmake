@@ -5,12 +5,17 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(DENTAKU_WEB_ZIP ${CMAKE_BINARY_DIR}/dentaku-${PROJECT_VERSION}-web.zip)
-list(TRANSFORM DENTAKU_SITE_FILES PREPEND ${DENTAKU_SITE_DIR}/ OUTPUT_VARIABLE site_paths)
+# The module's two files are made by linking dentaku_web_module, on which the zip depends as a
+# target (its dentaku.js names the link's time); every other file is named itself.
+set(site_files ${DENTAKU_SITE_FILES})
+list(REMOVE_ITEM site_files dentaku.js dentaku.wasm)
+list(TRANSFORM site_files PREPEND ${DENTAKU_SITE_DIR}/)
 add_custom_command(
     OUTPUT ${DENTAKU_WEB_ZIP}
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/reproducible_zip.py
             --output ${DENTAKU_WEB_ZIP} --root ${DENTAKU_SITE_DIR}
             --default-date ${DENTAKU_RELEASE_DATE} ${DENTAKU_SITE_FILES}
-    DEPENDS dentaku_site ${site_paths} ${CMAKE_CURRENT_LIST_DIR}/reproducible_zip.py
+    DEPENDS dentaku_site dentaku_web_module ${site_files}
+            ${CMAKE_CURRENT_LIST_DIR}/reproducible_zip.py
     VERBATIM)
 add_custom_target(dentaku_web_zip ALL DEPENDS ${DENTAKU_WEB_ZIP})

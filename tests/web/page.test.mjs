@@ -141,7 +141,7 @@ describe(`the page in ${browserName}`, () => {
       await page.click('#Button3');
       const dialog = await page.$eval('#report', (report) => ({
         open: report.open,
-        modal: report.matches(':modal'),
+        modal: report.getAttribute('aria-modal'),
         role: report.getAttribute('role'),
         title: document.getElementById(report.getAttribute('aria-labelledby')).textContent,
         message: document.getElementById(report.getAttribute('aria-describedby')).textContent,
@@ -149,19 +149,28 @@ describe(`the page in ${browserName}`, () => {
       }));
       assert.deepEqual(dialog, {
         open: true,
-        modal: true,
+        modal: 'true',
         role: 'alertdialog',
         title: 'Dentaku',
         message: "'abc' は浮動小数点数ではありません.",
         focus: 'report-ok',
       }, `before ${close}`);
-      // A click on a key behind the open box does nothing.
+      // The keyboard stays in the box, and a click on a key behind it does nothing.
+      for (const key of ['Tab', 'Tab', 'Tab']) {
+        await page.keyboard.press(key);
+        assert.ok(await page.$eval('#report', (report) => report.contains(document.activeElement)),
+                  `the focus left the box before ${close}`);
+      }
+      await calculator.pressWith('Shift', 'Tab');
       const key = await page.$eval('#Button6', (button) => {
         const rect = button.getBoundingClientRect();
         return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
       });
       await page.mouse.click(key.x, key.y);
       assert.equal(await calculator.entry(), 'abc', `AC ran behind the box before ${close}`);
+      assert.ok(await page.$eval('#report', (report) => report.contains(document.activeElement)),
+                `a click behind the box took the focus before ${close}`);
+      await page.focus('#report-ok');
       if (close === 'OK') {
         await page.click('#report-ok');
       } else {
@@ -203,7 +212,10 @@ describe(`the page in ${browserName}`, () => {
     await calculator.paste(markup);
     await calculator.clickKey('×');
     assert.deepEqual(calculator.reports, [`'${markup}' は浮動小数点数ではありません.`]);
-    assert.equal(await page.$eval('#report-message', (message) => message.childElementCount), 0);
+    // The message's own pieces are its only elements.
+    assert.ok(await page.$eval('#report-message', (message) =>
+      [...message.querySelectorAll('*')].every((element) =>
+        element.localName === 'span' && element.parentElement === message)));
     assert.equal(await page.title(), 'Dentaku');
   });
 

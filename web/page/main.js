@@ -13,7 +13,8 @@ const controls = [...mainWindow.querySelectorAll('.client > input, .client > but
 const entry = controls.find((control) => control instanceof HTMLInputElement);
 const keys = controls.filter((control) => control instanceof HTMLButtonElement);
 
-const report = new Report(document.getElementById('report'));
+const report = new Report(document.getElementById('report'),
+                          document.getElementById('report-backdrop'));
 const engineLoading = import('./engine.js').then(({ Engine }) => Engine.load());
 const form = new Form(entry, keys, engineLoading, report);
 bindKeyboard(controls);
@@ -27,7 +28,9 @@ engineLoading.then(
   () => mainWindow.setAttribute('aria-busy', 'false'),
   (failure) => report.show(messageOf(failure), entry));
 
+// Once the page is usable: the worker's first visit fetches every file of the site again, which
+// would only slow the start.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch((failure) =>
+  engineLoading.finally(() => navigator.serviceWorker.register('sw.js')).catch((failure) =>
     console.warn('Dentaku will not start offline:', failure));
 }
