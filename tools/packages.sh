@@ -31,9 +31,10 @@ role_packages() {
     # A new minimal Debian root for the README's commands.
     fresh-machine) echo debootstrap git ;;
     # The web edition: the engine in WebAssembly (Emscripten, which needs Node), its icons, the
-    # browsers its tests and benchmarks drive headless. npm comes with the machine's Node.
-    web) echo cmake ninja-build googletest emscripten nodejs librsvg2-bin chromium firefox-esr \
-        fonts-ipafont-gothic ;;
+    # zip (Python), the browsers its tests and benchmarks drive headless. npm comes with the
+    # machine's Node.
+    web) echo cmake ninja-build googletest emscripten nodejs python3 librsvg2-bin chromium \
+        firefox-esr fonts-ipafont-gothic ;;
     *)
         echo "packages.sh: no role '$1'" >&2
         return 1

@@ -8,3 +8,7 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 # A pasted megabyte and its error message need more than the initial memory.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")
+
+# Emscripten's optimizer of the JavaScript it links runs under Node and needs Debian's acorn,
+# which Node finds only through NODE_PATH.
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
