@@ -1,4 +1,4 @@
-#include "ApplicationIcon.h"
+#include "app/ApplicationIcon.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -19,8 +19,8 @@ QPixmap Read(const QString& path, const char* format) {
 } // namespace
 
 QIcon ApplicationIcon() {
-    QIcon icon(Read(QStringLiteral(":/MAINICON"), "XPM"));
-    // The build draws the larger sizes from the desktop's scalable icon into this folder.
+    QIcon icon(Read(QStringLiteral(":/MAINICON"), "PNG"));
+    // The build draws the larger sizes from MAINICON's scalable picture into this folder.
     const QDir scaled(QStringLiteral(":/MAINICON-scaled"));
     for (const QString& name : scaled.entryList(QDir::Files))
         icon.addPixmap(Read(scaled.filePath(name), "PNG"));

@@ -1,6 +1,6 @@
-#include "ApplicationTitle.h"
+#include "app/ApplicationTitle.h"
 
-#include <shell/ApplicationTitle.h>
+#include "shell/ApplicationTitle.h"
 
 #include <QFileInfo>
 

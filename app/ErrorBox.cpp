@@ -1,8 +1,8 @@
-#include "ErrorBox.h"
+#include "app/ErrorBox.h"
 
-#include "ErrorBoxAccessible.h"
-#include "ErrorIcon.h"
-#include "MessageView.h"
+#include "app/ErrorBoxAccessible.h"
+#include "app/ErrorIcon.h"
+#include "app/MessageView.h"
 
 #include <QAccessible>
 #include <QClipboard>

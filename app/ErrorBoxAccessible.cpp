@@ -1,6 +1,6 @@
-#include "ErrorBoxAccessible.h"
+#include "app/ErrorBoxAccessible.h"
 
-#include "ErrorBox.h"
+#include "app/ErrorBox.h"
 
 #include <QAccessibleWidget>
 

@@ -1,4 +1,4 @@
-#include "ErrorIcon.h"
+#include "app/ErrorIcon.h"
 
 #include <QIcon>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "FloatingPoint.h"
+#include "app/FloatingPoint.h"
 
 #include <cfenv>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "MessageView.h"
+#include "app/MessageView.h"
 
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>

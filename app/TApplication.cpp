@@ -1,18 +1,18 @@
-#include "TApplication.h"
+#include "app/TApplication.h"
 
-#include "ApplicationIcon.h"
-#include "ApplicationTitle.h"
-#include "DecimalSeparator.h"
-#include "ErrorBox.h"
+#include "app/ApplicationIcon.h"
+#include "app/ApplicationTitle.h"
+#include "app/ErrorBox.h"
 
-#include <shell/ReportText.h>
+#include "shell/DecimalSeparator.h"
+#include "shell/FailureGuard.h"
+#include "shell/ReportText.h"
 
 #include <QLocale>
 
 TApplication::TApplication(char* programName)
     : ProgramNameOnly(programName), QApplication(programArgumentCount, programArguments),
       title_(dentaku::app::ApplicationTitle(applicationFilePath())) {
-    Q_INIT_RESOURCE(dentaku);
     // The name goes to the desktop (the window class); a display name would also be appended to
     // the main window's caption, which must stay as it is.
     setApplicationName(title_);
@@ -39,6 +39,14 @@ void TApplication::ShowException(const dentaku::Exception& failure) {
     box.exec();
 }
 
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    dentaku::shell::RunGuarded(
+        [&] { handled = QApplication::notify(receiver, event); },
+        [this](const dentaku::Exception& failure) { ShowException(failure); });
+    return handled;
+}
+
 bool TApplication::event(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
@@ -46,5 +54,6 @@ bool TApplication::event(QEvent* event) {
 }
 
 void TApplication::ReadDecimalSeparator() {
-    decimalSeparator_ = dentaku::app::DecimalSeparatorOf(QLocale());
+    decimalSeparator_ =
+        dentaku::shell::DecimalSeparatorOf(QLocale().decimalPoint().toStdU16String());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <shell/FormOwner.h>
+#include "shell/FormOwner.h"
 
 #include <QApplication>
 
@@ -46,6 +46,10 @@ public:
     // Shows the failure in a modal error box over the main window, titled with the title.
     void ShowException(const dentaku::Exception& failure) override;
     char DecimalSeparator() const override { return decimalSeparator_; }
+
+    // Delivers every event of the program. A failure that escapes any handler is reported here, as
+    // a key's failure is, and the program carries on.
+    bool notify(QObject* receiver, QEvent* event) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,8 +1,8 @@
-#include "FloatingPoint.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "app/FloatingPoint.h"
+#include "app/TApplication.h"
+#include "ui/Unit1.h"
 
-#include <shell/RunProgram.h>
+#include "shell/RunProgram.h"
 
 int main(int, char* argv[]) {
     dentaku::app::SetFloatingPointEnvironment();

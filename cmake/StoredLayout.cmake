@@ -194,7 +194,7 @@ function(_layout_header json source out)
     set(${out} "// Made from ${source} when the build was configured (cmake/StoredLayout.cmake).
 #pragma once
 
-#include <shell/Layout.h>
+#include \"shell/Layout.h\"
 
 #include <array>
 #include <string_view>

@@ -1,21 +1,19 @@
-#include "KeyPress.h"
+#include "shell/KeyPress.h"
 
-#include <exception>
+#include "shell/FailureGuard.h"
 
 namespace dentaku::shell {
 
 std::optional<std::string> PressKey(Calculator& calculator, Key key, std::string_view entryText,
                                     FormOwner& owner) {
-    try {
-        calculator.SetDecimalSeparator(owner.DecimalSeparator());
-        return calculator.Press(key, entryText);
-    } catch (const Exception& failure) {
-        owner.ShowException(failure);
-    } catch (const std::exception& failure) {
-        // Anything else (out of memory, say) is reported too rather than let through.
-        owner.ShowException(Exception(failure.what()));
-    }
-    return std::nullopt;
+    std::optional<std::string> newText;
+    RunGuarded(
+        [&] {
+            calculator.SetDecimalSeparator(owner.DecimalSeparator());
+            newText = calculator.Press(key, entryText);
+        },
+        [&](const Exception& failure) { owner.ShowException(failure); });
+    return newText;
 }
 
 } // namespace dentaku::shell

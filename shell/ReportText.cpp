@@ -1,4 +1,4 @@
-#include "ReportText.h"
+#include "shell/ReportText.h"
 
 namespace dentaku::shell {
 

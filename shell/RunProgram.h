@@ -1,8 +1,6 @@
 #pragma once
 
-#include <dentaku/errors.h>
-
-#include <exception>
+#include "shell/FailureGuard.h"
 
 namespace dentaku::shell {
 
@@ -10,16 +8,13 @@ namespace dentaku::shell {
 // until the window is closed. A failure while the window is created is reported like a key's,
 // and the program then ends. Returns the process's exit code, which is always 0.
 template <class Application, class Form> int RunProgram(Application& application, Form*& form) {
-    try {
-        application.Initialize();
-        application.CreateForm(form);
-        application.Run();
-    } catch (const Exception& failure) {
-        application.ShowException(failure);
-    } catch (const std::exception& failure) {
-        // Anything else (out of memory, say) is reported too: the exit code stays 0.
-        application.ShowException(Exception(failure.what()));
-    }
+    RunGuarded(
+        [&] {
+            application.Initialize();
+            application.CreateForm(form);
+            application.Run();
+        },
+        [&](const Exception& failure) { application.ShowException(failure); });
     return 0;
 }
 

@@ -33,8 +33,8 @@ role_packages() {
     # The web edition: the engine in WebAssembly (Emscripten, which needs Node), its icons, the
     # zip (Python), the browsers its tests and benchmarks drive headless. npm comes with the
     # machine's Node.
-    web) echo cmake ninja-build googletest emscripten nodejs python3 librsvg2-bin chromium \
-        firefox-esr fonts-ipafont-gothic ;;
+    web) echo cmake ninja-build googletest emscripten nodejs python3 librsvg2-bin imagemagick \
+        chromium firefox-esr fonts-ipafont-gothic ;;
     *)
         echo "packages.sh: no role '$1'" >&2
         return 1

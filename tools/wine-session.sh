@@ -39,6 +39,9 @@ start() {
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -p10
     "$wine" wineboot --init >/dev/null 2>&1
+    # The session has no window manager, and Wine waits two seconds for one to acknowledge every
+    # managed window it unmaps: the session's windows are left unmanaged.
+    "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     # The window's font is missing on Linux; IPAPGothic draws the same Japanese captions.
     "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ \
         /d IPAPGothic /f >/dev/null 2>&1

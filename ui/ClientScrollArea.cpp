@@ -1,4 +1,4 @@
-#include "ClientScrollArea.h"
+#include "ui/ClientScrollArea.h"
 
 #include <QKeyEvent>
 

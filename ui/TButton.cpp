@@ -1,4 +1,4 @@
-#include "TButton.h"
+#include "ui/TButton.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,6 @@
-#include "TEdit.h"
+#include "ui/TEdit.h"
+
+#include "shell/FirstLine.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -12,14 +14,11 @@ namespace dentaku::ui {
 
 namespace {
 
-// The text up to its first line break: "\n", "\r", or a line or paragraph separator.
 QString FirstLine(const QString& text) {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char16_t c = text[at].unicode();
-        if (c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029')
-            return text.left(at);
-    }
-    return text;
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view line =
+        dentaku::shell::FirstLine(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    return QString::fromUtf8(line.data(), qsizetype(line.size()));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "OuterSize.h"
+#include "ui/OuterSize.h"
 
-#include <shell/KeyPress.h>
+#include "layout/Unit1Layout.h"
+#include "shell/KeyPress.h"
 
 #include <string_view>
 
@@ -11,15 +12,18 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(dentaku::shell::FormOwner& owner) : owner_(owner) {
     setupUi(this);
 
+    const dentaku::layout::Window& stored = dentaku::layout::kForm1;
     // The layout's font is 9 pt, 12 pixels at Qt's 96 device-independent pixels per inch. Its
-    // family is seldom installed on Linux; these stand in for it, in this order.
-    QFont stored = font();
-    stored.setFamilies(
-        {stored.family(), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")});
-    setFont(stored);
+    // family is seldom installed on Linux; the fallbacks stand in for it, in their order.
+    QFont withFallbacks = font();
+    QStringList families = {withFallbacks.family()};
+    for (const std::string_view fallback : stored.font.fallbacks)
+        families << QString::fromUtf8(fallback.data(), qsizetype(fallback.size()));
+    withFallbacks.setFamilies(families);
+    setFont(withFallbacks);
 
     // uic sizes a top-level form from its stored geometry but leaves its position to us.
-    move(369, 107);
+    move(stored.outer.left, stored.outer.top);
     dentaku::ui::KeepOuterSize(*this);
 }
 

@@ -2,8 +2,8 @@
 
 #include "ui_Unit1.h"
 
+#include "shell/FormOwner.h"
 #include <dentaku/calculator.h>
-#include <shell/FormOwner.h>
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "AutoScroll.h"
+#include "win32/AutoScroll.h"
 
 #include <algorithm>
 

@@ -1,15 +1,17 @@
-#include "TApplication.h"
+#include "win32/TApplication.h"
 
-#include "DecimalSeparator.h"
-#include "MessageLoop.h"
-#include "Text.h"
+#include "win32/MessageLoop.h"
+#include "win32/Text.h"
 
 #include "shell/ApplicationTitle.h"
+#include "shell/DecimalSeparator.h"
 #include "shell/ReportText.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -34,6 +36,15 @@ std::u16string LowerCase(std::u16string_view text) {
     return std::u16string(lower.begin(), lower.end());
 }
 
+// The decimal separator of the user's regional settings.
+char UserDecimalSeparator() {
+    wchar_t separator[8] = {};
+    // The length counts the terminating NUL; 0 when the call fails.
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+    return dentaku::shell::DecimalSeparatorOf(
+        std::u16string(separator, separator + std::max(length - 1, 0)));
+}
+
 std::wstring TitleOf(std::wstring_view path) {
     const std::wstring_view fileName = path.substr(path.find_last_of(L"\\/") + 1);
     const std::u16string title = dentaku::shell::ApplicationTitle(
@@ -55,7 +66,7 @@ void TApplication::Initialize() {
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     comInitialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    decimalSeparator_ = dentaku::win32::UserDecimalSeparator();
+    decimalSeparator_ = UserDecimalSeparator();
 }
 
 void TApplication::CreateForm(TForm1*& form) {
@@ -79,5 +90,5 @@ void TApplication::ShowException(const dentaku::Exception& failure) {
 }
 
 void TApplication::RegionalSettingsChanged() {
-    decimalSeparator_ = dentaku::win32::UserDecimalSeparator();
+    decimalSeparator_ = UserDecimalSeparator();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormOwner.h"
-#include "Unit1.h"
+#include "win32/FormOwner.h"
+#include "win32/Unit1.h"
 
 #include <memory>
 #include <string>

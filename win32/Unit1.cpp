@@ -1,16 +1,19 @@
-#include "Unit1.h"
+#include "win32/Unit1.h"
 
-#include "Accessibility.h"
-#include "Dpi.h"
-#include "Text.h"
-#include "Unit1Layout.h"
+#include "win32/Accessibility.h"
+#include "win32/Dpi.h"
+#include "win32/EntryPaste.h"
+#include "win32/Text.h"
+#include "win32/Unit1Binding.h"
+#include "win32/WideLayout.h"
 
+#include "layout/Unit1Layout.h"
+#include "shell/FailureGuard.h"
 #include "shell/KeyPress.h"
 
 #include <dentaku/errors.h>
 
 #include <algorithm>
-#include <exception>
 #include <string_view>
 
 TForm1* Form1 = nullptr;
@@ -19,14 +22,16 @@ using namespace dentaku::win32;
 
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"TForm1";
+using dentaku::layout::kForm1;
+
 // Control ids start above those that dialog navigation sends for Enter (IDOK) and Esc (IDCANCEL).
 constexpr int kFirstControlId = 100;
 
 void RegisterWindowClass(WNDPROC procedure) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const wchar_t* name = Form1Texts().windowClass.c_str();
     WNDCLASSEXW windowClass{};
-    if (GetClassInfoExW(instance, kWindowClass, &windowClass))
+    if (GetClassInfoExW(instance, name, &windowClass))
         return;
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
@@ -37,7 +42,7 @@ void RegisterWindowClass(WNDPROC procedure) {
         windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kWindowClass;
+    windowClass.lpszClassName = name;
     RegisterClassExW(&windowClass);
 }
 
@@ -48,7 +53,7 @@ void RegisterWindowClass(WNDPROC procedure) {
 // The extent of all controls from the client area's top left corner, at 96 dots per inch.
 SIZE ControlsExtent() {
     SIZE extent{};
-    for (const ControlLayout& control : kControlLayouts) {
+    for (const dentaku::layout::Control& control : kForm1.controls) {
         extent.cx = std::max<LONG>(extent.cx, control.rect.left + control.rect.width);
         extent.cy = std::max<LONG>(extent.cy, control.rect.top + control.rect.height);
     }
@@ -57,15 +62,16 @@ SIZE ControlsExtent() {
 
 } // namespace
 
-TForm1::TForm1(FormOwner& owner) : owner_(owner) {
+TForm1::TForm1(FormOwner& owner)
+    : owner_(owner), fontFamily_(FirstInstalledFamily(Form1Texts().fontFamilies)) {
     RegisterWindowClass(&WindowProcedure);
-    const LayoutRect& outer = kFormLayout.outer;
+    const dentaku::layout::Rect& outer = kForm1.outer;
     // Tab, the arrows, Enter and Space move between and press the controls through dialog
     // navigation, which the message loop runs for this window.
-    if (!CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, kFormLayout.title,
-                         WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN,
-                         outer.left, outer.top, outer.width, outer.height, nullptr, nullptr,
-                         GetModuleHandleW(nullptr), this))
+    if (!CreateWindowExW(
+            WS_EX_CONTROLPARENT, Form1Texts().windowClass.c_str(), Form1Texts().title.c_str(),
+            WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN, outer.left, outer.top,
+            outer.width, outer.height, nullptr, nullptr, GetModuleHandleW(nullptr), this))
         ThrowLastError();
     try {
         CreateControls();
@@ -79,7 +85,7 @@ TForm1::TForm1(FormOwner& owner) : owner_(owner) {
         SetWindowPos(handle_, nullptr, 0, 0, ScaleForDpi(outer.width, dpi),
                      ScaleForDpi(outer.height, dpi), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyDpi(dpi);
-    focusOnActivation_ = this->*kControlLayouts.front().field;
+    focusOnActivation_ = this->*kControlFields.front();
 }
 
 TForm1::~TForm1() {
@@ -88,33 +94,36 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateControls() {
-    int id = kFirstControlId;
-    for (const ControlLayout& control : kControlLayouts) {
-        const bool isEdit = control.controlClass == ControlClass::Edit;
+    for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+        const dentaku::layout::Control& control = kForm1.controls[i];
+        const WideControl& texts = Form1Texts().controls[i];
+        const bool isEdit = control.kind == dentaku::layout::ControlKind::Edit;
         // All controls are one group, so that the arrows move through them in tab order.
-        const DWORD group = &control == &kControlLayouts.front() ? WS_GROUP : 0;
+        const DWORD group = i == 0 ? WS_GROUP : 0;
         const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | group |
                             (isEdit ? ES_LEFT | ES_AUTOHSCROLL : BS_PUSHBUTTON);
         const HWND window = CreateWindowExW(
-            isEdit ? WS_EX_CLIENTEDGE : 0, isEdit ? L"EDIT" : L"BUTTON", control.caption, style,
-            control.rect.left, control.rect.top, control.rect.width, control.rect.height, handle_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), GetModuleHandleW(nullptr),
-            nullptr);
+            isEdit ? WS_EX_CLIENTEDGE : 0, isEdit ? L"EDIT" : L"BUTTON", texts.caption.c_str(),
+            style, control.rect.left, control.rect.top, control.rect.width, control.rect.height,
+            handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)),
+            GetModuleHandleW(nullptr), nullptr);
         if (!window)
             ThrowLastError();
-        this->*control.field = window;
-        // No limit of the box's own: zero asks for the largest Windows allows.
-        if (isEdit)
+        this->*kControlFields[i] = window;
+        if (isEdit) {
+            // No limit of the box's own: zero asks for the largest Windows allows.
             SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
-        SetAccessibleName(window, control.accessibleName);
+            PasteFirstLineOnly(window);
+        }
+        SetAccessibleName(window, texts.accessibleName.c_str());
     }
 }
 
 void TForm1::ApplyDpi(UINT dpi) {
     dpi_ = dpi;
-    font_ = WindowFont(kFormLayout.fontFamily, kFormLayout.fontPoints, dpi);
-    for (const ControlLayout& control : kControlLayouts)
-        SendMessageW(this->*control.field, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
+    font_ = WindowFont(fontFamily_, kForm1.font.points, dpi);
+    for (const auto field : kControlFields)
+        SendMessageW(this->*field, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
     const SIZE extent = ControlsExtent();
     scroll_.SetExtent({ScaleForDpi(extent.cx, dpi), ScaleForDpi(extent.cy, dpi)});
     PlaceControls();
@@ -122,13 +131,13 @@ void TForm1::ApplyDpi(UINT dpi) {
 
 void TForm1::PlaceControls() {
     const POINT offset = scroll_.Offset();
-    for (const ControlLayout& control : kControlLayouts)
-        if (this->*control.field)
-            SetWindowPos(this->*control.field, nullptr,
-                         ScaleForDpi(control.rect.left, dpi_) - offset.x,
-                         ScaleForDpi(control.rect.top, dpi_) - offset.y,
-                         ScaleForDpi(control.rect.width, dpi_),
-                         ScaleForDpi(control.rect.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+    for (std::size_t i = 0; i < kForm1.controls.size(); ++i) {
+        const dentaku::layout::Rect& rect = kForm1.controls[i].rect;
+        if (this->*kControlFields[i])
+            SetWindowPos(this->*kControlFields[i], nullptr, ScaleForDpi(rect.left, dpi_) - offset.x,
+                         ScaleForDpi(rect.top, dpi_) - offset.y, ScaleForDpi(rect.width, dpi_),
+                         ScaleForDpi(rect.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void TForm1::Button1Click() {
@@ -163,9 +172,9 @@ void TForm1::Press(dentaku::Key key) {
 }
 
 void TForm1::Clicked(HWND control) {
-    for (const ControlLayout& layout : kControlLayouts)
-        if (this->*layout.field == control && layout.click)
-            (this->*layout.click)();
+    for (std::size_t i = 0; i < kControlFields.size(); ++i)
+        if (this->*kControlFields[i] == control && kClickHandlers[i])
+            (this->*kClickHandlers[i])();
 }
 
 void TForm1::MoveFocus(WPARAM target, bool toControl) {
@@ -206,14 +215,11 @@ LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wPara
     }
     // Nothing may unwind through Windows' frames; a key's failures are caught where it runs, so
     // only a failure of the window's own work (out of memory, say) gets here.
-    try {
-        return form->HandleMessage(message, wParam, lParam);
-    } catch (const dentaku::Exception& failure) {
-        form->owner_.ShowException(failure);
-    } catch (const std::exception& failure) {
-        form->owner_.ShowException(dentaku::Exception(failure.what()));
-    }
-    return 0;
+    LRESULT result = 0;
+    dentaku::shell::RunGuarded(
+        [&] { result = form->HandleMessage(message, wParam, lParam); },
+        [&](const dentaku::Exception& failure) { form->owner_.ShowException(failure); });
+    return result;
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

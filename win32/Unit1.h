@@ -1,12 +1,14 @@
 #pragma once
 
-#include "AutoScroll.h"
-#include "FormOwner.h"
-#include "GdiObject.h"
+#include "win32/AutoScroll.h"
+#include "win32/FormOwner.h"
+#include "win32/GdiObject.h"
 
 #include <dentaku/calculator.h>
 
 #include <windows.h>
+
+#include <string>
 
 // The main window: the entry box and the six keys, laid out as ui/Unit1.ui stores them, and the
 // calculator they drive. Created invisible; the application shows it.
@@ -54,6 +56,8 @@ private:
 
     dentaku::win32::FormOwner& owner_;
     dentaku::Calculator calculator_;
+    // The stored family where it is installed, else the first of its fallbacks that is.
+    std::wstring fontFamily_;
     HWND handle_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     dentaku::win32::GdiObject<HFONT> font_;

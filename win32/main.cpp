@@ -1,4 +1,4 @@
-#include "TApplication.h"
+#include "win32/TApplication.h"
 
 #include "shell/RunProgram.h"
 

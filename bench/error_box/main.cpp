@@ -1,8 +1,8 @@
 // Time from constructing the error box for a long message to its first paint, on whichever
 // platform Qt is given (offscreen under ctest).
-#include "ErrorBox.h"
+#include "app/ErrorBox.h"
 
-#include <shell/ReportText.h>
+#include "shell/ReportText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

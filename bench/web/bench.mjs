@@ -57,8 +57,10 @@ async function startUp(browser, url) {
 
 async function siteSize() {
   let total = 0;
-  for (const name of await readdir(site)) {
-    total += gzipSync(await readFile(join(site, name)), { level: 9 }).length;
+  for (const entry of await readdir(site, { recursive: true, withFileTypes: true })) {
+    if (entry.isFile()) {
+      total += gzipSync(await readFile(join(entry.path, entry.name)), { level: 9 }).length;
+    }
   }
   return total;
 }

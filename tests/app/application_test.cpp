@@ -1,20 +1,20 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "application_test.h"
 
+#include "ErrorBoxSeen.h"
 #include "ModalWatcher.h"
 
-#include "ApplicationTitle.h"
-#include "DecimalSeparator.h"
-#include "ErrorBox.h"
-#include "FloatingPoint.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "app/ApplicationTitle.h"
+#include "app/ErrorBox.h"
+#include "app/FloatingPoint.h"
+#include "app/TApplication.h"
+#include "ui/Unit1.h"
 #include "wayland_limits.h"
 #ifdef DENTAKU_HAS_X87
 #include "x87_control.h"
 #endif
 
-#include <shell/RunProgram.h>
+#include "shell/RunProgram.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -34,47 +34,6 @@
 #include <string>
 
 namespace {
-
-// What a test sees of an open error box.
-struct BoxSeen {
-    QString title;
-    // The text as a screen reader reads it: the name of the alert.
-    QString text;
-    QAccessible::Role role = QAccessible::NoRole;
-    QStringList buttons;
-    bool criticalIcon = false;
-    bool modal = false;
-    QWidget* owner = nullptr;
-    QRect frame;
-    QRect okButton;
-};
-
-BoxSeen Examine(QWidget* widget) {
-    BoxSeen seen;
-    auto* box = qobject_cast<dentaku::app::ErrorBox*>(widget);
-    if (box == nullptr)
-        return seen;
-    seen.title = box->windowTitle();
-    if (QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box)) {
-        seen.text = alert->text(QAccessible::Name);
-        seen.role = alert->role();
-    }
-    for (const QPushButton* button : box->findChildren<QPushButton*>())
-        seen.buttons << button->text().remove(u'&');
-    if (const QPushButton* ok = box->findChild<QPushButton*>())
-        seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-    const int iconSize = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
-    const QImage critical = box->style()
-                                ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
-                                .pixmap(iconSize)
-                                .toImage();
-    for (const QLabel* label : box->findChildren<QLabel*>())
-        seen.criticalIcon = seen.criticalIcon || label->pixmap().toImage() == critical;
-    seen.modal = box->isModal();
-    seen.owner = box->parentWidget();
-    seen.frame = box->frameGeometry();
-    return seen;
-}
 
 // A window that cannot be built.
 class FailingForm : public QWidget {
@@ -152,7 +111,7 @@ void ApplicationTest::title() {
     QCOMPARE(dentaku::app::ApplicationTitle(path), title);
 }
 
-void ApplicationTest::decimalSeparatorOf_data() {
+void ApplicationTest::decimalSeparatorOfTheLocale_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<char>("separator");
 
@@ -163,10 +122,18 @@ void ApplicationTest::decimalSeparatorOf_data() {
         << QLocale(QLocale::Arabic, QLocale::Egypt) << '.';
 }
 
-void ApplicationTest::decimalSeparatorOf() {
+// The separator the application reads from the user's locale, at start and on a change.
+void ApplicationTest::decimalSeparatorOfTheLocale() {
     QFETCH(QLocale, locale);
     QFETCH(char, separator);
-    QCOMPARE(dentaku::app::DecimalSeparatorOf(locale), separator);
+    QLocale::setDefault(locale);
+    application_.Initialize();
+    QCOMPARE(application_.DecimalSeparator(), separator);
+
+    QLocale::setDefault(QLocale::c());
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&application_, &change);
+    QCOMPARE(application_.DecimalSeparator(), '.');
 }
 
 void ApplicationTest::floatingPointEnvironment() {
@@ -196,7 +163,7 @@ void ApplicationTest::mainIcon() {
     const auto argb = [](const QImage& image) {
         return image.convertToFormat(QImage::Format_ARGB32);
     };
-    const QImage mainIcon = argb(QImage(QStringLiteral(":/MAINICON"), "XPM"));
+    const QImage mainIcon = argb(QImage(QStringLiteral(":/MAINICON"), "PNG"));
     QCOMPARE(mainIcon.size(), QSize(32, 32));
     QCOMPARE(argb(icon.pixmap(QSize(32, 32), 1.0).toImage()), mainIcon);
     QSet<QRgb> colours;
@@ -499,6 +466,45 @@ void ApplicationTest::closingTheWindowEndsTheProgramWithZero() {
     QCOMPARE(dentaku::shell::RunProgram(application_, Form1), 0);
     QCOMPARE(shown, QStringLiteral("42"));
     QCOMPARE(noBox.BoxesSeen(), 0);
+}
+
+// A failure that escapes an event handler outside any key (here a timer's) is reported as a
+// key's failure is, the program carries on, and it still ends with 0 when the window is closed.
+void ApplicationTest::failureInAnyHandlerIsReportedAndTheProgramGoesOn() {
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
+    application_.setQuitOnLastWindowClosed(true);
+    BoxSeen seen;
+    ModalWatcher watcher([&](QWidget* box) { seen = Examine(box); });
+    QTimer failing;
+    failing.setSingleShot(true);
+    connect(&failing, &QTimer::timeout, [] { throw dentaku::Exception("a handler failed"); });
+    bool started = false;
+    QString shown;
+    QTimer driver;
+    QElapsedTimer clock;
+    clock.start();
+    connect(&driver, &QTimer::timeout, [&] {
+        if (Form1 == nullptr)
+            return;
+        if (clock.elapsed() > 5000) {
+            Form1->close();
+        } else if (!started && Form1->isActiveWindow()) {
+            started = true;
+            failing.start(0);
+        } else if (watcher.BoxesSeen() == 1 && QApplication::activeModalWidget() == nullptr) {
+            Form1->activateWindow();
+            Run({"12", "＋", "30", "＝"});
+            shown = Edit1()->text();
+            Form1->close();
+        }
+    });
+    driver.start(10);
+
+    QCOMPARE(dentaku::shell::RunProgram(application_, Form1), 0);
+    QCOMPARE(watcher.BoxesSeen(), 1);
+    QCOMPARE(seen.text, QStringLiteral("a handler failed."));
+    QCOMPARE(seen.title, application_.Title());
+    QCOMPARE(shown, QStringLiteral("42"));
 }
 
 int main(int argc, char* argv[]) {

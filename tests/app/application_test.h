@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TApplication.h"
+#include "app/TApplication.h"
 
 #include <QObject>
 
@@ -16,8 +16,8 @@ private slots:
 
     void title_data();
     void title();
-    void decimalSeparatorOf_data();
-    void decimalSeparatorOf();
+    void decimalSeparatorOfTheLocale_data();
+    void decimalSeparatorOfTheLocale();
     void floatingPointEnvironment();
     void mainIcon();
     void errorIcon();
@@ -35,6 +35,7 @@ private slots:
     void failedCreationIsReportedAndEndsWithZero();
     void separatorFollowsTheLocale();
     void closingTheWindowEndsTheProgramWithZero();
+    void failureInAnyHandlerIsReportedAndTheProgramGoesOn();
 
 private:
     void ShowWindow();

@@ -12,7 +12,8 @@ namespace dentaku {
 namespace {
 
 // Drives a calculator the way the window does: a number typed replaces the entry box, a key
-// press hands it the box's text and writes back whatever text it returns.
+// press hands it the box's text and writes back whatever text it returns. What the keys show for
+// whole sequences is the behaviour contract's (tests/contract/); these tests look at the state.
 class KeyPad {
 public:
     // Tokens separated by spaces: + - * / = AC press keys, anything else is typed.
@@ -47,48 +48,6 @@ public:
     Calculator calculator;
     std::string box;
 };
-
-struct Sequence {
-    const char* script;
-    const char* box;
-};
-
-const Sequence kSequences[] = {
-    {"12 + 30 =", "42"},
-    {"12 + 30 = =", "54"},
-    {"10 - 3 =", "7"},
-    {"10 - 3 = =", "3"},
-    {"10 - 3 = = =", "7"},
-    {"5 + 3 * 2 =", "30"},
-    {"5 - 5 + 3 * 4 =", "12"},
-    {"7 - 7 * 4 =", "196"},
-    {"0 * 5 * 2 =", "10"},
-    {"0 * 5 / 2 =", "0"},
-    {"6 / 3 / 2 =", "1"},
-    {"8 / 0 =", "0"},
-    {"8 / 1e-400 =", "1e-400"},
-    {"0.3 - 0.1 =", "0.2"},
-    {"2 - 0.123456 =", "1.87654"},
-    {"1 - 0.000004 + 0 =", "1"},
-    {"0 * 5 =", "0"},
-    {"1 / 3 =", "0.333333333333333"},
-    {"0.1 + 0.2 =", "0.3"},
-    {"abc =", "abc"},
-    {"5 + 3 AC abc =", "abc"},
-    // Every difference is stored with five decimals, and subtraction keys never drop an operand.
-    {"5 + 3 - 2 - 1 =", "5"},
-    {"AC 5 - 3 - 1 =", "1"},
-    {"1.234567 - 0 + 0 =", "1.23457"},
-    {"-3 - 0.000001 =", "-3"},
-};
-
-TEST(CalculatorTest, KeySequencesShowTheirResults) {
-    for (const Sequence& s : kSequences) {
-        KeyPad pad;
-        pad.Run(s.script);
-        EXPECT_EQ(pad.box, s.box) << s.script;
-    }
-}
 
 // Every operation key under every pending operation, with a non-zero accumulator (6) and a zero
 // one, folding the entry 2: the accumulator afterwards.
@@ -206,12 +165,6 @@ TEST(CalculatorTest, AFailingKeyChangesNothing) {
         EXPECT_EQ(pad.calculator.Accumulator(), accumulator) << f.setup;
         EXPECT_EQ(pad.calculator.PendingOperation(), pending) << f.setup;
     }
-}
-
-TEST(CalculatorTest, SubtractionShowsTheLargestDifference) {
-    KeyPad pad;
-    pad.Run("1.7976931348623157e308 - 0 =");
-    EXPECT_EQ(pad.box, "1.79769313486232E308");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
-#include <shell/ApplicationTitle.h>
-#include <shell/KeyPress.h>
-#include <shell/ReportText.h>
-#include <shell/RunProgram.h>
+#include "shell/ApplicationTitle.h"
+#include "shell/DecimalSeparator.h"
+#include "shell/FailureGuard.h"
+#include "shell/FirstLine.h"
+#include "shell/KeyPress.h"
+#include "shell/ReportText.h"
+#include "shell/RunProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,80 @@ const TitleCase kTitles[] = {
 TEST(ApplicationTitleTest, NameUpToTheFirstDotWithAllButTheFirstLowerCased) {
     for (const TitleCase& c : kTitles)
         EXPECT_EQ(ApplicationTitle(c.fileName, AsciiLowerCase), c.title);
+}
+
+struct SeparatorCase {
+    std::u16string_view locale;
+    char separator;
+};
+
+const SeparatorCase kSeparators[] = {
+    {u",", ','},
+    {u".", '.'},
+    {u"'", '\''},
+    // Nothing, several characters, a NUL and characters beyond ASCII cannot be one byte of the
+    // entry text.
+    {u"", '.'},
+    {u",,", '.'},
+    {std::u16string_view(u"\0", 1), '.'},
+    {u"\u066B", '.'}, // Arabic decimal separator
+    {u"\u00B7", '.'}, // middle dot, two bytes in UTF-8
+    {u"\U0001D7CE", '.'},
+};
+
+TEST(DecimalSeparatorTest, OneAsciiCharacterOrElseADot) {
+    for (const SeparatorCase& c : kSeparators)
+        EXPECT_EQ(DecimalSeparatorOf(c.locale), c.separator)
+            << "locale separator of " << c.locale.size() << " UTF-16 units";
+}
+
+struct FirstLineCase {
+    std::string_view pasted;
+    std::string_view kept;
+};
+
+const FirstLineCase kFirstLines[] = {
+    {"12", "12"},
+    {"12\n", "12"},
+    {"12\r\n34", "12"},
+    {"12\r34", "12"},
+    {"12\xE2\x80\xA8"
+     "34",
+     "12"}, // line separator
+    {"12\xE2\x80\xA9"
+     "34",
+     "12"}, // paragraph separator
+    {"\n12", ""},
+    {"", ""},
+    // Everything else stays: tabs, control characters, markup, full-width digits, and the other
+    // characters whose UTF-8 begins with E2 80.
+    {"1\t2 <b>\x01\xEF\xBC\x99", "1\t2 <b>\x01\xEF\xBC\x99"},
+    {"\xE2\x80\xA6\xE2\x80\xAF", "\xE2\x80\xA6\xE2\x80\xAF"},
+    {std::string_view("1\0"
+                      "2\n3",
+                      5),
+     std::string_view("1\0"
+                      "2",
+                      3)},
+};
+
+TEST(FirstLineTest, KeepsTheTextUpToTheFirstLineBreak) {
+    for (const FirstLineCase& c : kFirstLines)
+        EXPECT_EQ(FirstLine(c.pasted), c.kept) << c.pasted;
+}
+
+TEST(FailureGuardTest, RunsTheActionOrReportsWhatItThrew) {
+    std::vector<std::string> reports;
+    const auto report = [&](const Exception& failure) {
+        reports.push_back(failure.Message());
+    };
+    int runs = 0;
+    EXPECT_TRUE(RunGuarded([&] { ++runs; }, report));
+    EXPECT_FALSE(RunGuarded([] { throw EOverflow(); }, report));
+    EXPECT_FALSE(RunGuarded([] { throw std::bad_alloc(); }, report));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{"浮動小数点数のオーバーフロー", std::bad_alloc().what()}));
 }
 
 TEST(KeyTableTest, ButtonsRunTheirKeys) {

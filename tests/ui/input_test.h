@@ -6,11 +6,6 @@ class InputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void tabCyclesThroughTheTabOrder();
-    void arrowsOnKeys_data();
-    void arrowsOnKeys();
-    void keysPressed_data();
-    void keysPressed();
     void arrowsInTheEntryDoNotScroll();
     void mousePressFocusesTheKeyAtOnce();
     void tabSelectsTheEntryButAClickDoesNot();

@@ -3,31 +3,34 @@
 
 #include "WindowFixture.h"
 
+#include "layout/Unit1Layout.h"
+
 #include <QFontInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
 
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+// What uic made of Unit1.ui against what the build's description of it says.
 void LayoutTest::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("accessibleName");
 
-    QTest::newRow("Edit1") << "Edit1" << QRect(24, 16, 177, 20) << ""
-                           << "入力";
-    QTest::newRow("Button1") << "Button1" << QRect(24, 48, 33, 33) << "＋"
-                             << "プラス";
-    QTest::newRow("Button2") << "Button2" << QRect(120, 88, 81, 33) << "＝"
-                             << "イコール";
-    QTest::newRow("Button3") << "Button3" << QRect(72, 48, 33, 33) << "－"
-                             << "マイナス";
-    QTest::newRow("Button4") << "Button4" << QRect(120, 48, 33, 33) << "×"
-                             << "かける";
-    QTest::newRow("Button5") << "Button5" << QRect(168, 48, 33, 33) << "÷"
-                             << "わる";
-    QTest::newRow("Button6") << "Button6" << QRect(24, 88, 81, 33) << "AC"
-                             << "オールクリア";
+    for (const dentaku::layout::Control& control : dentaku::layout::kForm1.controls) {
+        const dentaku::layout::Rect& rect = control.rect;
+        QTest::newRow(std::string(control.name).c_str())
+            << Text(control.name) << QRect(rect.left, rect.top, rect.width, rect.height)
+            << Text(control.caption) << Text(control.accessibleName);
+    }
 }
 
 void LayoutTest::controls() {
@@ -60,22 +63,28 @@ void LayoutTest::controls() {
 void LayoutTest::window() {
     ShownWindow shown;
     QVERIFY(shown.Show());
-    QCOMPARE(shown.window.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(shown.window.windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(shown.window.windowHandle()->title(), QStringLiteral("Form1"));
+    const dentaku::layout::Window& stored = dentaku::layout::kForm1;
+    QCOMPARE(shown.window.objectName(), Text(stored.name));
+    QCOMPARE(shown.window.metaObject()->className(), Text(stored.windowClass));
+    QCOMPARE(shown.window.windowTitle(), Text(stored.title));
+    QCOMPARE(shown.window.windowHandle()->title(), Text(stored.title));
     SKIP_ON_WAYLAND(wayland_limits::kNoPlacement);
     // The stored geometry is the outer one, frame included.
-    QCOMPARE(shown.window.frameGeometry(), QRect(369, 107, 230, 169));
+    QCOMPARE(shown.window.frameGeometry(),
+             QRect(stored.outer.left, stored.outer.top, stored.outer.width, stored.outer.height));
 }
 
 void LayoutTest::font() {
     ShownWindow shown;
     const QFont font = shown.window.font();
-    QCOMPARE(font.families(), QStringList({"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic"}));
+    QStringList families = {Text(dentaku::layout::kForm1.font.family)};
+    for (const std::string_view fallback : dentaku::layout::kForm1.font.fallbacks)
+        families << Text(fallback);
+    QCOMPARE(font.families(), families);
     const QFontInfo resolved(font);
-    QCOMPARE(resolved.pixelSize(), 12);
+    QCOMPARE(resolved.pixelSize(), dentaku::layout::kForm1.font.pixels);
     QCOMPARE(resolved.family(), QStringLiteral("IPAPGothic"));
-    QCOMPARE(QFontInfo(shown.Edit1()->font()).pixelSize(), 12);
+    QCOMPARE(QFontInfo(shown.Edit1()->font()).pixelSize(), dentaku::layout::kForm1.font.pixels);
 }
 
 void LayoutTest::startsWithAnEmptyFocusedEntry() {

@@ -1,6 +1,6 @@
 #include "StoredLayout.h"
 
-#include "Text.h"
+#include "win32/Text.h"
 
 #include <fstream>
 #include <regex>

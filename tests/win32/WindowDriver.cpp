@@ -1,7 +1,7 @@
 #include "WindowDriver.h"
 
-#include "MessageLoop.h"
-#include "Text.h"
+#include "win32/MessageLoop.h"
+#include "win32/Text.h"
 
 #include <algorithm>
 
@@ -13,17 +13,51 @@ void ProcessMessages(HWND form) {
 }
 
 void TypeKey(HWND form, WORD virtualKey, bool shift) {
+    TypeKey(form, virtualKey, KeyModifiers{shift, false, false});
+}
+
+void TypeKey(HWND form, WORD virtualKey, KeyModifiers modifiers) {
     // Posted keys do not change the keyboard state that dialog navigation reads Shift from.
     BYTE state[256];
     GetKeyboardState(state);
-    state[VK_SHIFT] = shift ? 0x80 : 0;
+    state[VK_SHIFT] = modifiers.shift ? 0x80 : 0;
+    state[VK_MENU] = modifiers.alt ? 0x80 : 0;
     SetKeyboardState(state);
+    // A key held with Alt comes as a system key, with the context bit (29) set.
+    const UINT down = modifiers.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const UINT up = modifiers.alt ? WM_SYSKEYUP : WM_KEYUP;
+    const LPARAM flags = (modifiers.extended ? 1 << 24 : 0) | (modifiers.alt ? 1 << 29 : 0);
     const HWND focus = GetFocus();
-    PostMessageW(focus, WM_KEYDOWN, virtualKey, 1);
-    PostMessageW(focus, WM_KEYUP, virtualKey, 0xC0000001);
+    PostMessageW(focus, down, virtualKey, 1 | flags);
+    PostMessageW(focus, up, virtualKey, 0xC0000001 | flags);
     ProcessMessages(form);
     state[VK_SHIFT] = 0;
+    state[VK_MENU] = 0;
     SetKeyboardState(state);
+}
+
+void TypeText(HWND form, std::wstring_view text) {
+    const HWND focus = GetFocus();
+    for (const wchar_t c : text)
+        PostMessageW(focus, WM_CHAR, c, 1);
+    ProcessMessages(form);
+}
+
+void Paste(HWND form, const std::wstring& text) {
+    const HWND focus = GetFocus();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (OpenClipboard(form)) {
+        EmptyClipboard();
+        if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+            std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+            GlobalUnlock(memory);
+            if (!SetClipboardData(CF_UNICODETEXT, memory))
+                GlobalFree(memory);
+        }
+        CloseClipboard();
+    }
+    SendMessageW(focus, WM_PASTE, 0, 0);
+    ProcessMessages(form);
 }
 
 void Click(HWND form, HWND button) {
@@ -34,8 +68,27 @@ void Click(HWND form, HWND button) {
 namespace {
 
 ErrorBoxWatcher* watcher = nullptr;
+ClickWatcher* clickWatcher = nullptr;
 
 } // namespace
+
+ClickWatcher::ClickWatcher()
+    : hook_(SetWindowsHookExW(WH_CALLWNDPROC, &Hook, nullptr, GetCurrentThreadId())) {
+    clickWatcher = this;
+}
+
+ClickWatcher::~ClickWatcher() {
+    UnhookWindowsHookEx(hook_);
+    clickWatcher = nullptr;
+}
+
+LRESULT CALLBACK ClickWatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && clickWatcher && sent->message == WM_COMMAND &&
+        HIWORD(sent->wParam) == BN_CLICKED && sent->lParam)
+        clickWatcher->clicked_.push_back(reinterpret_cast<HWND>(sent->lParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 ErrorBoxWatcher::ErrorBoxWatcher()
     : hook_(SetWindowsHookExW(WH_CBT, &Hook, nullptr, GetCurrentThreadId())) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Drives the window in this thread as a user would, through its message loop's dispatch.
@@ -13,8 +14,41 @@ void ProcessMessages(HWND form);
 // Presses and releases a key on the control with the focus, with Shift held or not.
 void TypeKey(HWND form, WORD virtualKey, bool shift = false);
 
+// The modifiers held while a key is pressed, and whether it is one of the keyboard's extended keys
+// (the keypad's Enter, say).
+struct KeyModifiers {
+    bool shift = false;
+    bool alt = false;
+    bool extended = false;
+};
+void TypeKey(HWND form, WORD virtualKey, KeyModifiers modifiers);
+
+// Types text into the control with the focus, a character at a time, as the keyboard's
+// translated characters come.
+void TypeText(HWND form, std::wstring_view text);
+
+// Puts text on the clipboard and pastes it into the control with the focus.
+void Paste(HWND form, const std::wstring& text);
+
 // A press and release of the mouse over a key.
 void Click(HWND form, HWND button);
+
+// The controls whose click their window hears of while it exists (BN_CLICKED), in order.
+class ClickWatcher {
+public:
+    ClickWatcher();
+    ~ClickWatcher();
+    ClickWatcher(const ClickWatcher&) = delete;
+    ClickWatcher& operator=(const ClickWatcher&) = delete;
+
+    const std::vector<HWND>& Clicked() const { return clicked_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+
+    HHOOK hook_;
+    std::vector<HWND> clicked_;
+};
 
 // The error boxes shown while it exists: each is read and closed with OK as it appears.
 class ErrorBoxWatcher {

@@ -1,15 +1,19 @@
 // The Windows window and application, driven in this process as a user would: the layout against
-// the stored one, the keyboard, the keys, the error report and the decimal separator.
+// the Designer file itself (StoredLayout.cpp reads it apart from the build, as the oracle), the
+// error report, the decimal separator and the accessible names. What the keys do is the
+// behaviour contract's (contract_test.cpp).
 #include "StoredLayout.h"
-#include "TApplication.h"
-#include "Text.h"
 #include "WindowDriver.h"
+#include "WindowFixture.h"
+#include "win32/Text.h"
+#include "win32/WideLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <initguid.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,30 +22,21 @@ namespace {
 std::string storedLayoutPath;
 std::string programPath;
 
-class WindowTest : public testing::Test {
-protected:
-    void SetUp() override {
-        application.Initialize();
-        application.CreateForm(Form1);
-        form = Form1->Handle();
-        ShowWindow(form, SW_SHOWNORMAL);
-        SetForegroundWindow(form);
-        ProcessMessages(form);
-    }
+int CALLBACK MarkFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
 
-    void TearDown() override { Form1 = nullptr; }
-
-    std::vector<HWND> ControlsInTabOrder() const {
-        return {Form1->Edit1,   Form1->Button1, Form1->Button2, Form1->Button3,
-                Form1->Button4, Form1->Button5, Form1->Button6};
-    }
-
-    std::wstring Entry() const { return dentaku::win32::WindowText(Form1->Edit1); }
-    void Type(const std::wstring& text) { SetWindowTextW(Form1->Edit1, text.c_str()); }
-
-    TApplication application;
-    HWND form = nullptr;
-};
+bool Installed(const std::wstring& family) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, &MarkFound, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
 
 RECT ClientRectOf(HWND control) {
     RECT rect;
@@ -76,7 +71,15 @@ TEST_F(WindowTest, ShowsTheStoredLayoutAndFont) {
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(controls[i], WM_GETFONT, 0, 0)),
                    sizeof font, &font);
-        EXPECT_EQ(std::wstring(font.lfFaceName), stored.fontFamily);
+        // The stored family where it is installed, else the first of its fallbacks that is.
+        const std::vector<std::wstring>& families = dentaku::win32::Form1Texts().fontFamilies;
+        ASSERT_EQ(families.front(), stored.fontFamily);
+        const auto chosen =
+            std::find(families.begin(), families.end(), std::wstring(font.lfFaceName));
+        ASSERT_NE(chosen, families.end()) << dentaku::win32::Utf8FromWide(font.lfFaceName);
+        EXPECT_TRUE(Installed(*chosen) ||
+                    std::none_of(families.begin(), families.end(), Installed));
+        EXPECT_TRUE(std::none_of(families.begin(), chosen, Installed));
         EXPECT_EQ(font.lfHeight, -MulDiv(stored.fontPoints, 96, 72));
         EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
     }
@@ -144,69 +147,6 @@ TEST_F(WindowTest, ScrollBarsOnlyWhileTheClientAreaIsSmallerThanTheControls) {
     const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
     EXPECT_TRUE(SameRect(ClientRectOf(Form1->Edit1), stored.controls.front().rect))
         << "the controls stay at the top left";
-}
-
-TEST_F(WindowTest, TabAndShiftTabCycleInTheStoredOrder) {
-    const auto controls = ControlsInTabOrder();
-    EXPECT_EQ(GetFocus(), Form1->Edit1) << "the entry box has the focus at start";
-    for (std::size_t i = 1; i <= controls.size(); ++i) {
-        TypeKey(form, VK_TAB);
-        EXPECT_EQ(GetFocus(), controls[i % controls.size()]) << "Tab number " << i;
-    }
-    for (std::size_t i = controls.size(); i-- > 0;) {
-        TypeKey(form, VK_TAB, true);
-        EXPECT_EQ(GetFocus(), controls[i]) << "Shift+Tab to control " << i;
-    }
-}
-
-TEST_F(WindowTest, KeyboardTable) {
-    Type(L"5");
-    TypeKey(form, VK_TAB, true);
-    TypeKey(form, VK_TAB);
-    EXPECT_EQ(SendMessageW(Form1->Edit1, EM_GETSEL, 0, 0), MAKELRESULT(0, 1))
-        << "Tab into the box selects its text";
-    TypeKey(form, VK_RETURN);
-    TypeKey(form, VK_ESCAPE);
-    EXPECT_EQ(Entry(), L"5") << "Enter and Esc in the box press no key";
-
-    TypeKey(form, VK_TAB);
-    ASSERT_EQ(GetFocus(), Form1->Button1);
-    TypeKey(form, VK_RETURN);
-    EXPECT_EQ(Entry(), L"") << "Enter presses the focused ＋";
-    Type(L"7");
-    TypeKey(form, VK_SPACE);
-    EXPECT_EQ(Entry(), L"") << "Space presses the focused ＋";
-    TypeKey(form, 'A');
-    EXPECT_EQ(GetFocus(), Form1->Button1) << "characters do nothing on a key";
-
-    TypeKey(form, VK_RIGHT);
-    EXPECT_EQ(GetFocus(), Form1->Button2);
-    TypeKey(form, VK_DOWN);
-    EXPECT_EQ(GetFocus(), Form1->Button3);
-    TypeKey(form, VK_LEFT);
-    TypeKey(form, VK_UP);
-    EXPECT_EQ(GetFocus(), Form1->Button1) << "arrows move in tab order";
-
-    Type(L"3");
-    SetFocus(Form1->Button2);
-    TypeKey(form, VK_RETURN);
-    EXPECT_EQ(Entry(), L"15") << "5 ＋ 7 ＋ 3 ＝";
-}
-
-TEST_F(WindowTest, ClicksCalculate) {
-    ErrorBoxWatcher boxes;
-    Type(L"12");
-    Click(form, Form1->Button1);
-    EXPECT_EQ(GetFocus(), Form1->Button1) << "a clicked key keeps the focus";
-    Type(L"30");
-    Click(form, Form1->Button2);
-    EXPECT_EQ(Entry(), L"42");
-    Click(form, Form1->Button6);
-    EXPECT_EQ(Entry(), L"");
-    Type(L"30");
-    Click(form, Form1->Button2);
-    EXPECT_EQ(Entry(), L"30") << "AC has cleared the pending ＋";
-    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(WindowTest, FailingKeyShowsOneErrorBoxAndChangesNothing) {

@@ -1,0 +1,201 @@
+#define QTEST_QPA_MOUSE_HANDLING
+#include "contract_test.h"
+
+#include "ErrorBoxSeen.h"
+#include "ModalWatcher.h"
+#include "contract/Tables.h"
+#include "ui/Unit1.h"
+#include "wayland_limits.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+#include <vector>
+
+Q_DECLARE_METATYPE(const dentaku::contract::KeyScenario*)
+Q_DECLARE_METATYPE(const dentaku::contract::KeyboardRow*)
+
+namespace {
+
+using namespace dentaku::contract;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QLineEdit* Edit1() {
+    return Form1->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+}
+
+QWidget* Control(std::string_view name) {
+    return Form1->findChild<QWidget*>(Text(name));
+}
+
+QPushButton* Key(std::string_view caption) {
+    return Form1->findChild<QPushButton*>(Text(ControlWithCaption(caption).name));
+}
+
+// Clicks into the entry box and selects its whole text, as a user about to type over it does.
+void ClickIntoTheEntry() {
+    QTest::mouseClick(Edit1(), Qt::LeftButton);
+    Edit1()->selectAll();
+}
+
+// Types text into the entry box key by key; a character beyond ASCII comes as the text of a key
+// that has no code of its own, as an input method gives it.
+void TypeIntoTheEntry(const QString& text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(Edit1(), char(c.unicode()));
+            continue;
+        }
+        const qsizetype length = c.isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, Edit1(), Qt::Key_unknown, text.mid(at, length),
+                            Qt::NoModifier);
+        at += length - 1;
+    }
+}
+
+void Run(const Step& step) {
+    switch (step.kind) {
+    case StepKind::Type:
+        ClickIntoTheEntry();
+        if (step.text.empty())
+            QTest::keyClick(Edit1(), Qt::Key_Delete);
+        else
+            TypeIntoTheEntry(Text(step.text));
+        break;
+    case StepKind::Paste:
+        QGuiApplication::clipboard()->setText(Text(step.text));
+        ClickIntoTheEntry();
+        QTest::keyClick(Edit1(), Qt::Key_V, Qt::ControlModifier);
+        break;
+    case StepKind::Key:
+        QTest::mouseClick(Key(step.text), Qt::LeftButton);
+        break;
+    }
+}
+
+bool HasPaste(const KeyScenario& row) {
+    for (const std::string_view step : row.steps)
+        if (ParseStep(step).kind == StepKind::Paste)
+            return true;
+    return false;
+}
+
+// The key of a row's `press` ("shift+Tab", "KP_Enter", "a", ...) and its modifiers.
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+Press PressOf(std::string_view press) {
+    Qt::KeyboardModifiers modifiers;
+    if (press.starts_with("shift+"))
+        modifiers |= Qt::ShiftModifier;
+    else if (press.starts_with("alt+"))
+        modifiers |= Qt::AltModifier;
+    const std::string_view name = press.substr(press.find('+') + 1);
+    const std::pair<std::string_view, Qt::Key> named[] = {
+        {"Tab", Qt::Key_Tab},     {"Return", Qt::Key_Return}, {"KP_Enter", Qt::Key_Enter},
+        {"space", Qt::Key_Space}, {"Escape", Qt::Key_Escape}, {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+    };
+    for (const auto& [keyName, key] : named)
+        if (name == keyName)
+            return {key, name == "KP_Enter" ? modifiers | Qt::KeypadModifier : modifiers};
+    // A letter or a digit: Qt's key codes for them are their upper-case characters.
+    const char c = name.front();
+    return {Qt::Key(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c), modifiers};
+}
+
+} // namespace
+
+void ContractTest::init() {
+    application_.setQuitOnLastWindowClosed(false);
+}
+
+void ContractTest::ShowWindow() {
+    application_.Initialize();
+    application_.CreateForm(Form1);
+    Form1->show();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void ContractTest::keyScenarios_data() {
+    QTest::addColumn<const KeyScenario*>("row");
+    for (const KeyScenario& row : kKeyScenarios)
+        QTest::newRow(std::string(row.name).c_str()) << &row;
+}
+
+void ContractTest::keyScenarios() {
+    QFETCH(const KeyScenario*, row);
+    if (HasPaste(*row))
+        SKIP_ON_WAYLAND(wayland_limits::kNoClipboard);
+    ShowWindow();
+
+    QStringList reports;
+    ModalWatcher watcher([&](QWidget* box) { reports << Examine(box).text; });
+    for (const std::string_view step : row->steps)
+        Run(ParseStep(step));
+
+    QCOMPARE(Edit1()->text(), Text(row->entry));
+    QStringList expected;
+    for (const std::string_view report : row->reports)
+        expected << Text(report);
+    QCOMPARE(reports, expected);
+    QVERIFY(!watcher.TimedOut());
+    if (row->focus.empty())
+        return;
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
+    // No window is active once an error box has gone on this platform; the window keeps its
+    // focus for when it is active again.
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), Key(row->focus));
+}
+
+void ContractTest::keyboard_data() {
+    QTest::addColumn<const KeyboardRow*>("row");
+    for (const KeyboardRow& row : kKeyboard)
+        QTest::newRow(std::string(row.name).c_str()) << &row;
+}
+
+void ContractTest::keyboard() {
+    QFETCH(const KeyboardRow*, row);
+    SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
+    ShowWindow();
+    Edit1()->setText(Text(row->entry));
+    const QList<QPushButton*> keys = Form1->findChildren<QPushButton*>();
+    std::vector<std::unique_ptr<QSignalSpy>> clicks;
+    for (QPushButton* key : keys)
+        clicks.push_back(std::make_unique<QSignalSpy>(key, &QPushButton::clicked));
+    Control(row->focus)->setFocus(Qt::OtherFocusReason);
+    const ModalWatcher noBox;
+
+    const Press press = PressOf(row->press);
+    QTest::keyClick(Form1->windowHandle(), press.key, press.modifiers);
+
+    QCOMPARE(QApplication::focusWidget(), Control(row->focusAfter));
+    QStringList pressed;
+    for (std::size_t i = 0; i < clicks.size(); ++i)
+        if (clicks[i]->count() > 0)
+            pressed << keys[qsizetype(i)]->objectName();
+    QCOMPARE(pressed, row->pressed.empty() ? QStringList() : QStringList{Text(row->pressed)});
+    if (row->pressed.empty())
+        QCOMPARE(Edit1()->text(), Text(row->entry));
+    if (row->selectsEntry)
+        QCOMPARE(Edit1()->selectedText(), Edit1()->text());
+    QCOMPARE(noBox.BoxesSeen(), 0);
+}
+
+int main(int argc, char* argv[]) {
+    TApplication application(argv[0]);
+    ContractTest test(application);
+    return QTest::qExec(&test, argc, argv);
+}

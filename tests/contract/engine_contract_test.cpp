@@ -1,0 +1,63 @@
+// The behaviour contract on the engine, through the one dispatch point of a key: the entry box is
+// a string, typing and pasting replace it, a report is the text the application would show.
+#include "contract/Tables.h"
+#include "shell/FirstLine.h"
+#include "shell/KeyPress.h"
+#include "shell/ReportText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dentaku::contract {
+namespace {
+
+class EngineWindow : public shell::FormOwner {
+public:
+    void Run(const Step& step) {
+        switch (step.kind) {
+        case StepKind::Type:
+            entry = step.text;
+            break;
+        case StepKind::Paste:
+            entry = shell::FirstLine(step.text);
+            break;
+        case StepKind::Key:
+            const Key key = shell::ButtonKey(ButtonNumber(ControlWithCaption(step.text)));
+            if (const auto text = shell::PressKey(calculator_, key, entry, *this))
+                entry = *text;
+            break;
+        }
+    }
+
+    void ShowException(const Exception& failure) override {
+        reports.push_back(shell::ReportText(failure.Message()));
+    }
+    char DecimalSeparator() const override { return '.'; }
+
+    std::string entry;
+    std::vector<std::string> reports;
+
+private:
+    Calculator calculator_;
+};
+
+class KeyScenarioTest : public testing::TestWithParam<KeyScenario> {};
+
+TEST_P(KeyScenarioTest, OnTheEngine) {
+    const KeyScenario& row = GetParam();
+    EngineWindow window;
+    for (const std::string_view step : row.steps)
+        window.Run(ParseStep(step));
+    EXPECT_EQ(window.entry, row.entry);
+    EXPECT_EQ(window.reports, std::vector<std::string>(row.reports.begin(), row.reports.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Contract, KeyScenarioTest, testing::ValuesIn(kKeyScenarios),
+                         [](const testing::TestParamInfo<KeyScenario>& info) {
+                             return std::string(info.param.testName);
+                         });
+
+} // namespace
+} // namespace dentaku::contract
