@@ -35,6 +35,9 @@ role_packages() {
     # machine's Node.
     web) echo cmake ninja-build googletest emscripten nodejs python3 librsvg2-bin imagemagick \
         chromium firefox-esr fonts-ipafont-gothic ;;
+    # npm, for a Node that comes without it: Debian's does, while a Node that brings its own
+    # (NodeSource's) conflicts with Debian's npm. Asked for only where no npm is found.
+    npm) echo npm ;;
     *)
         echo "packages.sh: no role '$1'" >&2
         return 1
