@@ -12,15 +12,7 @@
 # the handler its click is bound to. The .ui is read with regular expressions: it is our own,
 # written by Designer, with one property per element; what cannot be read in full stops the
 # configuration.
-
-# Text as a JSON string, quotes included.
-function(_layout_json_string text out)
-    string(REPLACE "\\" "\\\\" text "${text}")
-    string(REPLACE "\"" "\\\"" text "${text}")
-    string(REPLACE "\n" "\\n" text "${text}")
-    string(REPLACE "\t" "\\t" text "${text}")
-    set(${out} "\"${text}\"" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/GeneratedFiles.cmake)
 
 # XML character data as plain text.
 function(_layout_xml_text xml out)
@@ -47,7 +39,7 @@ function(_layout_string_property xml name out)
     if(xml MATCHES "<property name=\"${name}\">[ \r\n]*<string>([^<]*)</string>")
         _layout_xml_text("${CMAKE_MATCH_1}" text)
     endif()
-    _layout_json_string("${text}" json)
+    dentaku_quoted("${text}" json)
     set(${out} "${json}" PARENT_SCOPE)
 endfunction()
 
@@ -64,13 +56,13 @@ function(_layout_describe ui fallbacks out)
         message(FATAL_ERROR "${_layout_ui}: no window font")
     endif()
     _layout_xml_text("${CMAKE_MATCH_1}" family)
-    _layout_json_string("${family}" family)
+    dentaku_quoted("${family}" family)
     set(points ${CMAKE_MATCH_2})
     # The layout is for 96 dots per inch, where a point is 96/72 pixels: 9 points are 12 pixels.
     math(EXPR pixels "(${points} * 96 + 36) / 72")
     set(fallback_list "")
     foreach(fallback IN LISTS fallbacks)
-        _layout_json_string("${fallback}" quoted)
+        dentaku_quoted("${fallback}" quoted)
         list(APPEND fallback_list "${quoted}")
     endforeach()
     list(JOIN fallback_list ", " fallback_list)
@@ -129,14 +121,11 @@ ${controls}
 " PARENT_SCOPE)
 endfunction()
 
-# A JSON string of the description as the body of a C++ string literal (UTF-8 kept as it is).
+# A string of the description as a C++ string literal (UTF-8 kept as it is).
 function(_layout_cpp_string json path out)
     string(JSON text GET "${json}" ${path})
-    string(REPLACE "\\" "\\\\" text "${text}")
-    string(REPLACE "\"" "\\\"" text "${text}")
-    string(REPLACE "\n" "\\n" text "${text}")
-    string(REPLACE "\t" "\\t" text "${text}")
-    set(${out} "\"${text}\"" PARENT_SCOPE)
+    dentaku_quoted("${text}" quoted)
+    set(${out} "${quoted}" PARENT_SCOPE)
 endfunction()
 
 # "{left, top, width, height}" of an object of the description.
@@ -215,18 +204,6 @@ inline constexpr Window kForm1 = {
 " PARENT_SCOPE)
 endfunction()
 
-# Writes `content` to `file` unless the file holds it already, so that nothing that reads the
-# file is rebuilt for nothing.
-function(_layout_write file content)
-    if(EXISTS ${file})
-        file(READ ${file} old)
-        if(old STREQUAL content)
-            return()
-        endif()
-    endif()
-    file(WRITE ${file} "${content}")
-endfunction()
-
 function(dentaku_stored_layout)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "UI_FILE" "FONT_FALLBACKS")
     set(_layout_ui ${arg_UI_FILE})
@@ -237,9 +214,9 @@ function(dentaku_stored_layout)
 
     _layout_describe("${ui}" "${arg_FONT_FALLBACKS}" json)
     set(dir ${PROJECT_BINARY_DIR}/layout)
-    _layout_write(${dir}/${unit}.json "${json}")
+    dentaku_write_if_changed(${dir}/${unit}.json "${json}")
     _layout_header("${json}" ${source} header)
-    _layout_write(${dir}/include/layout/${unit}Layout.h "${header}")
+    dentaku_write_if_changed(${dir}/include/layout/${unit}Layout.h "${header}")
 
     add_library(dentaku_layout INTERFACE)
     add_library(dentaku::layout ALIAS dentaku_layout)

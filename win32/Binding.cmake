@@ -4,6 +4,7 @@
 # of TForm1 that holds each control and the handler its click is bound to, in tab order.
 #
 #   dentaku_win32_binding(LAYOUT <Unit1.json> OUTPUT <header>)
+include(${PROJECT_SOURCE_DIR}/cmake/GeneratedFiles.cmake)
 
 function(dentaku_win32_binding)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "LAYOUT;OUTPUT" "")
@@ -46,10 +47,5 @@ inline constexpr std::array<void (${form_class}::*)(), ${count}> kClickHandlers 
 
 } // namespace dentaku::win32
 ")
-    if(EXISTS ${arg_OUTPUT})
-        file(READ ${arg_OUTPUT} old)
-    endif()
-    if(NOT old STREQUAL header)
-        file(WRITE ${arg_OUTPUT} "${header}")
-    endif()
+    dentaku_write_if_changed(${arg_OUTPUT} "${header}")
 endfunction()
