@@ -5,7 +5,8 @@
 #
 #   dentaku_page_controls(<json> <out>)      the controls' HTML
 #   dentaku_page_layout_css(<json> <out>)    the layout's CSS
-# and texts for HTML and JSON (dentaku_html_text, dentaku_json_string).
+#   dentaku_html_text(<text> <out>)          text for HTML
+# (JSON strings come from dentaku_quoted, cmake/GeneratedFiles.cmake.)
 
 # Text as HTML character data or an attribute's value in double quotes.
 function(dentaku_html_text text out)
@@ -14,14 +15,6 @@ function(dentaku_html_text text out)
     string(REPLACE ">" "&gt;" text "${text}")
     string(REPLACE "\"" "&quot;" text "${text}")
     set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-# Text in double quotes with its backslashes and double quotes escaped: a JSON string, and a
-# CSS string too (the texts here hold no line break).
-function(dentaku_json_string text out)
-    string(REPLACE "\\" "\\\\" text "${text}")
-    string(REPLACE "\"" "\\\"" text "${text}")
-    set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 
 function(dentaku_page_controls json out)
@@ -74,13 +67,14 @@ function(dentaku_page_layout_css json out)
     string(JSON height GET "${json}" height)
     string(JSON family GET "${json}" font family)
     string(JSON pixels GET "${json}" font pixels)
-    dentaku_json_string("${family}" families)
+    # Font names hold no line break, so that a quoted JSON string is a CSS string as well.
+    dentaku_quoted("${family}" families)
     string(JSON fallback_count LENGTH "${json}" font fallbacks)
     if(fallback_count GREATER 0)
         math(EXPR last "${fallback_count} - 1")
         foreach(i RANGE ${last})
             string(JSON fallback GET "${json}" font fallbacks ${i})
-            dentaku_json_string("${fallback}" fallback)
+            dentaku_quoted("${fallback}" fallback)
             string(APPEND families ", ${fallback}")
         endforeach()
     endif()
