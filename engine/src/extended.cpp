@@ -1,9 +1,9 @@
+#include "bit_cast.h"
 #include "extended_rounding.h"
 
 #include <dentaku/extended.h>
 
 #include <bit>
-#include <utility>
 
 namespace dentaku {
 
@@ -35,7 +35,7 @@ Extended FromMagnitude(bool negative, std::uint64_t n) {
 } // namespace
 
 Extended::Extended(double x) {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto bits = BitCast<std::uint64_t>(x);
     const bool negative = (bits & kDoubleSign) != 0;
     const int exponent = static_cast<int>((bits >> kDoubleFractionBits) & 0x7FF);
     const std::uint64_t fraction = bits & kDoubleFractionMask;
@@ -65,18 +65,18 @@ Extended::Extended(std::uint64_t n) : Extended(FromMagnitude(false, n)) {}
 Extended::operator double() const {
     const std::uint64_t sign = IsNegative() ? kDoubleSign : 0;
     if (IsNaN()) {
-        return std::bit_cast<double>(sign | kDoubleInfinity | kDoubleQuietBit |
-                                     Fraction() >> kSignificandGap);
+        return BitCast<double>(sign | kDoubleInfinity | kDoubleQuietBit |
+                               Fraction() >> kSignificandGap);
     }
     if (IsInfinite() || IsZero()) {
-        return std::bit_cast<double>(sign | (IsInfinite() ? kDoubleInfinity : 0));
+        return BitCast<double>(sign | (IsInfinite() ? kDoubleInfinity : 0));
     }
     const Unpacked x = Unpack(*this);
     const int leadingZeros = std::countl_zero(x.significand);
     // The double exponent of the leading bit, biased.
     int exponent = x.exponent - leadingZeros - kBias + kDoubleBias;
     if (exponent >= 0x7FF) {
-        return std::bit_cast<double>(sign | kDoubleInfinity);
+        return BitCast<double>(sign | kDoubleInfinity);
     }
     int shift = kSignificandGap;
     if (exponent < 1) {
@@ -92,7 +92,7 @@ Extended::operator double() const {
     if (bits >= kDoubleInfinity) {
         bits = kDoubleInfinity;
     }
-    return std::bit_cast<double>(sign | bits);
+    return BitCast<double>(sign | bits);
 }
 
 std::uint64_t Extended::ToUint64() const {
@@ -136,10 +136,10 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
     }
     // Canonical patterns order like their magnitudes: the biased exponent first, then the
     // significand (a subnormal's exponent 0 sits below every normal one).
-    const auto magnitude = [](Extended x) {
-        return std::pair(x.SignExponent() & Extended::kMaxBiasedExponent, x.Significand());
-    };
-    const std::partial_ordering order = magnitude(a) <=> magnitude(b);
+    const int exponentA = a.SignExponent() & Extended::kMaxBiasedExponent;
+    const int exponentB = b.SignExponent() & Extended::kMaxBiasedExponent;
+    const std::partial_ordering order =
+        exponentA != exponentB ? exponentA <=> exponentB : a.Significand() <=> b.Significand();
     return a.IsNegative() ? 0 <=> order : order;
 }
 

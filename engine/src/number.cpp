@@ -1,8 +1,9 @@
 #include "number.h"
 
+#include "bit_cast.h"
+
 #include <dentaku/errors.h>
 
-#include <bit>
 #include <cstdint>
 
 namespace dentaku {
@@ -15,14 +16,14 @@ constexpr std::uint64_t kInfinityBits = std::uint64_t{0x7FF} << 53;
 } // namespace
 
 bool IsZero(double x) {
-    return (std::bit_cast<std::uint64_t>(x) << 1) == 0;
+    return (BitCast<std::uint64_t>(x) << 1) == 0;
 }
 
 double RoundToNumber(Extended x) {
     const double rounded = static_cast<double>(x);
     // Tested on the bits: comparing a subnormal in hardware would raise the caller's
     // denormal-operand flag.
-    if ((std::bit_cast<std::uint64_t>(rounded) << 1) == kInfinityBits) {
+    if ((BitCast<std::uint64_t>(rounded) << 1) == kInfinityBits) {
         throw EOverflow();
     }
     return rounded;

@@ -2,12 +2,12 @@
 
 // One number that sums up the bits of every operation of Extended on a fixed run of operands.
 // The x87 cross-check computes it on the hardware; every other platform must reproduce it.
+#include "bit_cast.h"
 #include "extended_operands.h"
 #include "powers_of_ten.h"
 
 #include <dentaku/extended.h>
 
-#include <bit>
 #include <cstdint>
 
 namespace dentaku {
@@ -52,7 +52,7 @@ template <class Operations> std::uint64_t ResultDigest(const Operations& operati
         mixExtended(operations.Divide(a, b));
         mix(static_cast<std::uint64_t>(operations.Compare(a, b)));
         mixExtended(operations.RoundToInteger(source.IntegerRounding()));
-        mix(std::bit_cast<std::uint64_t>(operations.ToDouble(source.DoubleRounding())));
+        mix(BitCast<std::uint64_t>(operations.ToDouble(source.DoubleRounding())));
         mixExtended(operations.FromDouble(source.Double()));
         mixExtended(operations.FromInteger(static_cast<std::int64_t>(source.Integer())));
         const auto [x, scale] = source.Scaling(kScaleLimit);

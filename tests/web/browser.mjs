@@ -1,0 +1,61 @@
+// The browsers that the web tests and benchmarks drive: Debian's Chromium and Firefox ESR,
+// headless, through puppeteer-core (Firefox through WebDriver BiDi). Nothing is downloaded.
+import puppeteer from 'puppeteer-core';
+
+// As root Chromium runs only without its sandbox; the rest keeps it off a network it does not
+// have here (no updates, no sync, no QUIC probes).
+const CHROMIUM_ARGUMENTS = [
+  '--no-sandbox', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run', '--disable-quic',
+];
+
+export const BROWSER_NAMES = ['chromium', 'firefox'];
+
+// Launches `name` ('chromium' or 'firefox') headless, with `language` as the user's preferred
+// language.
+export async function launchBrowser(name, { language = 'en-US' } = {}) {
+  if (name === 'chromium') {
+    return puppeteer.launch({
+      browser: 'chrome',
+      executablePath: '/usr/bin/chromium',
+      headless: true,
+      args: [...CHROMIUM_ARGUMENTS, `--lang=${language}`, `--accept-lang=${language}`],
+    });
+  }
+  if (name === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: '/usr/bin/firefox-esr',
+      headless: true,
+      extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language },
+    });
+  }
+  throw new Error(`No browser called ${name}: ${BROWSER_NAMES.join(' or ')}`);
+}
+
+// Lets pages of `origin` put text on the clipboard, which a paste takes. Firefox allows it in
+// answer to the user's input (a click into the box comes first); Chromium asks for permission.
+export async function allowClipboard(name, browser, origin) {
+  if (name === 'chromium') {
+    await browser.defaultBrowserContext().overridePermissions(
+      origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  }
+}
+
+// What a test run is given by ctest: the browser (DENTAKU_BROWSER), the built site
+// (DENTAKU_SITE), the folder of the behaviour contract (DENTAKU_CONTRACT) and the stored
+// layout's description (DENTAKU_LAYOUT_JSON).
+export function testSettings() {
+  const settings = {
+    browserName: process.env.DENTAKU_BROWSER,
+    site: process.env.DENTAKU_SITE,
+    contract: process.env.DENTAKU_CONTRACT,
+    layout: process.env.DENTAKU_LAYOUT_JSON,
+  };
+  for (const [name, value] of Object.entries(settings)) {
+    if (!value) {
+      throw new Error(`${name} is not set: run the web tests through ctest --preset web`);
+    }
+  }
+  return settings;
+}

@@ -1,0 +1,86 @@
+// The calculator's page as a user drives it: typing into the entry box, pasting, clicking keys
+// by their captions, and dismissing each error report with its OK button, noting its text.
+// Everything goes through the browser's own mouse and keyboard.
+export class CalculatorPage {
+  // The reports shown since the page was loaded, each its whole text, in order.
+  reports = [];
+
+  constructor(page) {
+    this.page = page;
+  }
+
+  // Loads the page at `url` afresh and waits until its engine has loaded.
+  async load(url) {
+    this.reports = [];
+    await this.page.goto(url);
+    await this.page.waitForSelector('main[aria-busy="false"]');
+  }
+
+  // Clicks into the entry box and selects its whole text.
+  async selectEntry() {
+    await this.page.click('#Edit1');
+    await this.pressWith('Control', 'a');
+  }
+
+  // Types `text` over the entry box's whole text; no text empties the box.
+  async type(text) {
+    await this.selectEntry();
+    if (text === '') {
+      await this.page.keyboard.press('Backspace');
+    } else {
+      await this.page.keyboard.type(text);
+    }
+  }
+
+  // Pastes `text` from the clipboard over the entry box's whole text.
+  async paste(text) {
+    await this.selectEntry();
+    await this.page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
+    await this.pressWith('Control', 'v');
+  }
+
+  // Clicks the key with `caption`, then dismisses any report it shows.
+  async clickKey(caption) {
+    await this.page.click(`#${await this.keyId(caption)}`);
+    await this.dismissReport();
+  }
+
+  // Notes the report's text and clicks OK, when a report is showing.
+  async dismissReport() {
+    const text = await this.page.$eval('#report', (dialog) =>
+      (dialog.open ? dialog.querySelector('#report-message').textContent : null));
+    if (text !== null) {
+      this.reports.push(text);
+      await this.page.click('#report-ok');
+    }
+  }
+
+  // Presses `key` while `modifier` is held.
+  async pressWith(modifier, key) {
+    await this.page.keyboard.down(modifier);
+    await this.page.keyboard.press(key);
+    await this.page.keyboard.up(modifier);
+  }
+
+  async keyId(caption) {
+    const id = await this.page.$$eval('.client > button', (keys, wanted) =>
+      keys.find((key) => key.textContent === wanted)?.id, caption);
+    if (!id) {
+      throw new Error(`No key has the caption ${caption}`);
+    }
+    return id;
+  }
+
+  async entry() {
+    return this.page.$eval('#Edit1', (box) => box.value);
+  }
+
+  // The id of the control with the focus, or what has it when no control does.
+  async focusedId() {
+    return this.page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+  }
+
+  async focusedCaption() {
+    return this.page.evaluate(() => document.activeElement?.textContent);
+  }
+}

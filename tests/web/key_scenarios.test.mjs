@@ -1,0 +1,59 @@
+// The behaviour contract's key scenarios (tests/contract/key_scenarios.json) through the real
+// page in one browser, each row its own test from a newly loaded page.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { allowClipboard, launchBrowser, testSettings } from './browser.mjs';
+import { CalculatorPage } from './calculator-page.mjs';
+import { serve } from './server.mjs';
+
+const { browserName, site, contract } = testSettings();
+const rows = JSON.parse(readFileSync(join(contract, 'key_scenarios.json'), 'utf8'));
+
+// One step of a row: "type TEXT", "paste TEXT" or "key CAPTION"; TEXT is all after the first
+// space, and "type" alone empties the box.
+async function runStep(calculator, step) {
+  const space = step.indexOf(' ');
+  const action = space < 0 ? step : step.slice(0, space);
+  const argument = space < 0 ? '' : step.slice(space + 1);
+  switch (action) {
+    case 'type': return calculator.type(argument);
+    case 'paste': return calculator.paste(argument);
+    case 'key': return calculator.clickKey(argument);
+    default: throw new Error(`No step "${step}"`);
+  }
+}
+
+describe(`the key scenarios in ${browserName}`, () => {
+  let server;
+  let browser;
+  let calculator;
+
+  before(async () => {
+    server = await serve({ '/': site });
+    browser = await launchBrowser(browserName);
+    await allowClipboard(browserName, browser, server.origin);
+    calculator = new CalculatorPage(await browser.newPage());
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  for (const row of rows) {
+    test(row.name, async () => {
+      await calculator.load(`${server.origin}/`);
+      for (const step of row.steps) {
+        await runStep(calculator, step);
+      }
+      assert.equal(await calculator.entry(), row.entry);
+      assert.deepEqual(calculator.reports, row.reports ?? []);
+      if (row.focus) {
+        assert.equal(await calculator.focusedCaption(), row.focus);
+      }
+    });
+  }
+});

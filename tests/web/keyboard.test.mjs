@@ -1,0 +1,81 @@
+// The behaviour contract's keyboard table (tests/contract/keyboard.json) through the real page
+// in one browser, each row its own test from a newly loaded page.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { launchBrowser, testSettings } from './browser.mjs';
+import { CalculatorPage } from './calculator-page.mjs';
+import { serve } from './server.mjs';
+
+const { browserName, site, contract } = testSettings();
+const rows = JSON.parse(readFileSync(join(contract, 'keyboard.json'), 'utf8'));
+
+// The table's key names as each browser's keyboard knows them: Chromium's by name, Firefox's
+// (through WebDriver BiDi) by WebDriver's key codes where a name has none: U+E006 is the main
+// Enter key, U+E007 the keypad's.
+const ARROWS = { Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
+const KEYS = {
+  chromium: { Return: 'Enter', KP_Enter: 'NumpadEnter', space: 'Space', ...ARROWS },
+  firefox: { Return: '\uE006', KP_Enter: '\uE007', space: ' ', ...ARROWS },
+}[browserName];
+const MODIFIERS = { shift: 'Shift', alt: 'Alt', ctrl: 'Control' };
+
+// Presses "KEY" or "MODIFIER+KEY".
+async function press(keyboard, what) {
+  const parts = what.split('+');
+  const key = parts.pop();
+  const modifiers = parts.map((part) => MODIFIERS[part]);
+  for (const modifier of modifiers) {
+    await keyboard.down(modifier);
+  }
+  await keyboard.press(KEYS[key] ?? key);
+  for (const modifier of modifiers.reverse()) {
+    await keyboard.up(modifier);
+  }
+}
+
+describe(`the keyboard table in ${browserName}`, () => {
+  let server;
+  let browser;
+  let calculator;
+
+  before(async () => {
+    server = await serve({ '/': site });
+    browser = await launchBrowser(browserName);
+    calculator = new CalculatorPage(await browser.newPage());
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  for (const row of rows) {
+    test(row.name, async () => {
+      const { page } = calculator;
+      await calculator.load(`${server.origin}/`);
+      if (row.entry) {
+        await calculator.type(row.entry);
+      }
+      await page.focus(`#${row.focus}`);
+      // Notes each key whose click runs, as the click reaches it.
+      await page.evaluate(() => {
+        window.clickedKeys = [];
+        for (const key of document.querySelectorAll('.client > button')) {
+          key.addEventListener('click', () => window.clickedKeys.push(key.id));
+        }
+      });
+      await press(page.keyboard, row.press);
+      assert.equal(await calculator.focusedId(), row.focusAfter);
+      assert.deepEqual(await page.evaluate(() => window.clickedKeys),
+                       row.pressed ? [row.pressed] : []);
+      if (row.selectsEntry) {
+        assert.ok(await page.$eval('#Edit1', (box) => box.value !== ''
+          && box.selectionStart === 0 && box.selectionEnd === box.value.length),
+                  'the entry box selects its whole text');
+      }
+    });
+  }
+});

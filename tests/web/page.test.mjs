@@ -1,0 +1,335 @@
+// The page beyond the contract's tables, in one browser: its layout against the stored layout,
+// the title and the decimal separator from the browser's languages, the error report as a
+// dialog, input no user should type, a module that fails to load, the content policy and an
+// accessibility audit.
+import assert from 'node:assert/strict';
+import { cp, mkdtemp, rm } from 'node:fs/promises';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { allowClipboard, launchBrowser, testSettings } from './browser.mjs';
+import { CalculatorPage } from './calculator-page.mjs';
+import { serve } from './server.mjs';
+
+const { browserName, site, layout: layoutFile } = testSettings();
+const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// Notes every breach of the content policy and every uncaught error of the page.
+async function watchPage(page) {
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`error: ${error.message}`));
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (event) =>
+      console.error(`policy: ${event.violatedDirective} ${event.blockedURI}`));
+  });
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      problems.push(message.text());
+    }
+  });
+  return problems;
+}
+
+// Makes the browser's languages `languages` as far as the page can tell, and tells the page
+// that they changed, as the browser does when the user changes them.
+async function changeLanguages(page, languages) {
+  await page.evaluate((preferred) => {
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => preferred, configurable: true });
+    Object.defineProperty(Navigator.prototype, 'language', { get: () => preferred[0], configurable: true });
+    window.dispatchEvent(new Event('languagechange'));
+  }, languages);
+}
+
+describe(`the page in ${browserName}`, () => {
+  let server;
+  let browser;
+  let calculator;
+  let page;
+  let problems;
+
+  before(async () => {
+    server = await serve({ '/': site });
+    browser = await launchBrowser(browserName);
+    await allowClipboard(browserName, browser, server.origin);
+    page = await browser.newPage();
+    problems = await watchPage(page);
+    calculator = new CalculatorPage(page);
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  test('lays the window out as the stored layout does, in CSS pixels', async () => {
+    await calculator.load(`${server.origin}/`);
+    const shown = await page.evaluate(() => {
+      const main = document.querySelector('main');
+      const client = main.querySelector('.client').getBoundingClientRect();
+      const outer = main.getBoundingClientRect();
+      return {
+        title: main.querySelector('.caption').textContent,
+        width: outer.width,
+        height: outer.height,
+        font: getComputedStyle(main).fontSize,
+        controls: [...main.querySelectorAll('.client > *')].map((control) => {
+          const rect = control.getBoundingClientRect();
+          return {
+            name: control.id,
+            kind: control.localName === 'input' ? 'edit' : 'button',
+            left: rect.left - client.left,
+            top: rect.top - client.top,
+            width: rect.width,
+            height: rect.height,
+            caption: control.localName === 'input' ? control.value : control.textContent,
+            accessibleName: control.getAttribute('aria-label'),
+          };
+        }),
+      };
+    });
+    // A caption that is a word leads the accessible name (for speech input); the stored
+    // name follows it.
+    for (const [index, control] of shown.controls.entries()) {
+      assert.ok(control.accessibleName.endsWith(layout.controls[index].accessibleName),
+                `${control.name} is called ${control.accessibleName}`);
+      delete control.accessibleName;
+    }
+    assert.deepEqual(shown, {
+      title: layout.title,
+      width: layout.width,
+      height: layout.height,
+      font: `${layout.font.pixels}px`,
+      controls: layout.controls.map(({ click, accessibleName, ...control }) => control),
+    });
+  });
+
+  test('starts with the focus in the empty entry box', async () => {
+    await calculator.load(`${server.origin}/`);
+    assert.equal(await calculator.focusedId(), 'Edit1');
+    assert.equal(await calculator.entry(), '');
+  });
+
+  test('is titled Dentaku, and 電卓 for a Japanese browser', async () => {
+    await calculator.load(`${server.origin}/`);
+    assert.equal(await page.title(), 'Dentaku');
+    await changeLanguages(page, ['ja-JP', 'en-US']);
+    assert.equal(await page.title(), '電卓');
+    await calculator.type('x');
+    await calculator.clickKey('＋');
+    assert.equal(await page.$eval('#report-title', (title) => title.textContent), '電卓');
+  });
+
+  test('reads the decimal separator again when the languages change', async () => {
+    await calculator.load(`${server.origin}/`);
+    await changeLanguages(page, ['de-DE']);
+    await calculator.type('1,5');
+    await calculator.clickKey('＋');
+    await calculator.type('1');
+    await calculator.clickKey('＝');
+    assert.equal(await calculator.entry(), '2,5');
+    assert.deepEqual(calculator.reports, []);
+  });
+
+  test('shows the report as a modal alert dialog that OK, Enter and Esc close', async () => {
+    await calculator.load(`${server.origin}/`);
+    for (const close of ['OK', 'Enter', 'Escape']) {
+      await calculator.type('abc');
+      await page.click('#Button3');
+      const dialog = await page.$eval('#report', (report) => ({
+        open: report.open,
+        modal: report.getAttribute('aria-modal'),
+        role: report.getAttribute('role'),
+        title: document.getElementById(report.getAttribute('aria-labelledby')).textContent,
+        message: document.getElementById(report.getAttribute('aria-describedby')).textContent,
+        focus: document.activeElement.id,
+      }));
+      assert.deepEqual(dialog, {
+        open: true,
+        modal: 'true',
+        role: 'alertdialog',
+        title: 'Dentaku',
+        message: "'abc' は浮動小数点数ではありません.",
+        focus: 'report-ok',
+      }, `before ${close}`);
+      // The keyboard stays in the box, and a click on a key behind it does nothing.
+      for (const key of ['Tab', 'Tab', 'Tab']) {
+        await page.keyboard.press(key);
+        assert.ok(await page.$eval('#report', (report) => report.contains(document.activeElement)),
+                  `the focus left the box before ${close}`);
+      }
+      await calculator.pressWith('Shift', 'Tab');
+      const key = await page.$eval('#Button6', (button) => {
+        const rect = button.getBoundingClientRect();
+        return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+      });
+      await page.mouse.click(key.x, key.y);
+      assert.equal(await calculator.entry(), 'abc', `AC ran behind the box before ${close}`);
+      assert.ok(await page.$eval('#report', (report) => report.contains(document.activeElement)),
+                `a click behind the box took the focus before ${close}`);
+      await page.focus('#report-ok');
+      if (close === 'OK') {
+        await page.click('#report-ok');
+      } else {
+        await page.keyboard.press(close);
+      }
+      assert.equal(await page.$eval('#report', (report) => report.open), false, close);
+      assert.equal(await calculator.focusedId(), 'Button3', `the focus after ${close}`);
+    }
+  });
+
+  test('survives a megabyte pasted into the box, and shows all of its report', async () => {
+    await calculator.load(`${server.origin}/`);
+    const megabyte = '1234567890'.repeat(104858).slice(0, 1 << 20);
+    await calculator.paste(`${megabyte}x\nsecond line`);
+    assert.equal((await calculator.entry()).length, megabyte.length + 1);
+    await page.click('#Button1');
+    const report = await page.$eval('#report-message', (message) => ({
+      text: message.textContent,
+      scrolls: message.scrollHeight > message.clientHeight,
+      okInView: (() => {
+        const ok = document.getElementById('report-ok').getBoundingClientRect();
+        return ok.top >= 0 && ok.bottom <= window.innerHeight;
+      })(),
+    }));
+    assert.equal(report.text, `'${megabyte}x' は浮動小数点数ではありません.`);
+    assert.ok(report.scrolls, 'the message scrolls');
+    assert.ok(report.okInView, 'OK stays in view');
+    await page.keyboard.press('Enter');
+    await calculator.type('12');
+    await calculator.clickKey('＋');
+    await calculator.type('30');
+    await calculator.clickKey('＝');
+    assert.equal(await calculator.entry(), '42');
+  });
+
+  test('shows markup in the box and in the report as text', async () => {
+    await calculator.load(`${server.origin}/`);
+    const markup = '<img src=x onerror="document.title=1"><script>document.title=2</script>';
+    await calculator.paste(markup);
+    await calculator.clickKey('×');
+    assert.deepEqual(calculator.reports, [`'${markup}' は浮動小数点数ではありません.`]);
+    // The message's own pieces are its only elements.
+    assert.ok(await page.$eval('#report-message', (message) =>
+      [...message.querySelectorAll('*')].every((element) =>
+        element.localName === 'span' && element.parentElement === message)));
+    assert.equal(await page.title(), 'Dentaku');
+  });
+
+  test('runs every click of a user in a hurry, in order', async () => {
+    await calculator.load(`${server.origin}/`);
+    await calculator.type('2');
+    await calculator.clickKey('×');
+    await calculator.type('2');
+    // Each ＝ multiplies the shown result by the stored 2 once more.
+    await page.click('#Button2', { count: 10, delay: 0 });
+    assert.equal(await calculator.entry(), String(2 ** 11));
+  });
+
+  test('follows the browser as it zooms, in CSS pixels', async () => {
+    await calculator.load(`${server.origin}/`);
+    await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 2 });
+    try {
+      const width = await page.$eval('#Button2', (button) => button.getBoundingClientRect().width);
+      assert.equal(width, layout.controls.find((control) => control.name === 'Button2').width);
+      const shot = await page.screenshot({ clip: { x: 0, y: 0, width: 100, height: 100 } });
+      assert.equal(shot.readUInt32BE(16), 200, 'the picture has two device pixels to a CSS pixel');
+    } finally {
+      await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+    }
+  });
+
+  test('breaks no rule of its content policy and throws nothing', async () => {
+    problems.length = 0;
+    await calculator.load(`${server.origin}/`);
+    await calculator.type('12');
+    await calculator.clickKey('＋');
+    await calculator.clickKey('＋');
+    assert.deepEqual(problems, []);
+  });
+
+  test('passes an accessibility audit, with and without the report', async () => {
+    await calculator.load(`${server.origin}/`);
+    const audit = () => page.evaluate(async (source) => {
+      if (!window.axe) {
+        // Evaluated by the browser's automation, which the page's policy does not govern.
+        (0, eval)(source);
+      }
+      const results = await window.axe.run(document, {
+        runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
+      });
+      return results.violations.map((violation) =>
+        `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+    }, axeSource);
+    assert.deepEqual(await audit(), []);
+    await calculator.type('abc');
+    await page.click('#Button1');
+    assert.deepEqual(await audit(), []);
+  });
+});
+
+describe(`the page in ${browserName} with German as the browser's language`, () => {
+  let server;
+  let browser;
+  let calculator;
+
+  before(async () => {
+    server = await serve({ '/': site });
+    browser = await launchBrowser(browserName, { language: 'de-DE' });
+    calculator = new CalculatorPage(await browser.newPage());
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  test('reads and writes numbers with a decimal comma', async () => {
+    await calculator.load(`${server.origin}/`);
+    await calculator.type('1,5');
+    await calculator.clickKey('＋');
+    await calculator.type('1');
+    await calculator.clickKey('＝');
+    assert.equal(await calculator.entry(), '2,5');
+    await calculator.type('1.5');
+    await calculator.clickKey('＋');
+    assert.deepEqual(calculator.reports, ["'1.5' は浮動小数点数ではありません."]);
+  });
+});
+
+describe(`the page in ${browserName} when its module cannot load`, () => {
+  let server;
+  let browser;
+  let brokenSite;
+
+  before(async () => {
+    // A site whose WebAssembly went missing on the way to the server.
+    brokenSite = await mkdtemp(join(tmpdir(), 'dentaku-broken-site-'));
+    await cp(site, brokenSite, { recursive: true });
+    await rm(join(brokenSite, 'dentaku.wasm'));
+    server = await serve({ '/': brokenSite });
+    browser = await launchBrowser(browserName);
+  });
+
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+    await rm(brokenSite, { recursive: true, force: true });
+  });
+
+  test('reports the failure in the dialog, and again at a key', async () => {
+    const page = await browser.newPage();
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector('#report[open]');
+    const message = await page.$eval('#report-message', (text) => text.textContent);
+    assert.match(message, /\S/);
+    assert.equal(await page.$eval('main', (main) => main.getAttribute('aria-busy')), 'true');
+    await page.click('#report-ok');
+    await page.click('#Button1');
+    assert.equal(await page.$eval('#report-message', (text) => text.textContent), message);
+    assert.equal(await page.$eval('#report', (report) => report.open), true);
+  });
+});

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The web edition's step: installs what the role web needs, builds the site with the web preset
+# (build/web/site/ and build/web/dentaku-<version>-web.zip) and runs every test of that build:
+# the engine's and the shell's tests under Node, the behaviour contract and the page's checks
+# in headless Chromium and Firefox, and the web benchmark's smoke run. The npm packages come
+# from package-lock.json (npm ci, the tests' first step).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+
+ensure_roles web
+command -v npm >/dev/null || ensure_roles npm
+cmake --preset web
+cmake --build --preset web
+ctest --preset web

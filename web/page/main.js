@@ -1,0 +1,36 @@
+// The page's start: the window's controls from the page, the keyboard, the engine (loaded
+// while the page shows; a failure to load it is reported), the locale's decimal separator and
+// title, and the service worker that keeps the site for use offline.
+import { Form, messageOf } from './form.js';
+import { bindKeyboard } from './keyboard.js';
+import { followLocale, localeDecimalSeparator, localeTitle } from './locale.js';
+import { Report } from './report.js';
+
+const root = document.documentElement;
+const mainWindow = document.querySelector('main.window');
+// The controls in tab order, as the stored layout lists them.
+const controls = [...mainWindow.querySelectorAll('.client > input, .client > button')];
+const entry = controls.find((control) => control instanceof HTMLInputElement);
+const keys = controls.filter((control) => control instanceof HTMLButtonElement);
+
+const report = new Report(document.getElementById('report'),
+                          document.getElementById('report-backdrop'));
+const engineLoading = import('./engine.js').then(({ Engine }) => Engine.load());
+const form = new Form(entry, keys, engineLoading, report);
+bindKeyboard(controls);
+
+followLocale(() => {
+  document.title = localeTitle(root);
+  form.setLocaleSeparator(localeDecimalSeparator());
+});
+
+engineLoading.then(
+  () => mainWindow.setAttribute('aria-busy', 'false'),
+  (failure) => report.show(messageOf(failure), entry));
+
+// Once the page is usable: the worker's first visit fetches every file of the site again, which
+// would only slow the start.
+if ('serviceWorker' in navigator) {
+  engineLoading.finally(() => navigator.serviceWorker.register('sw.js')).catch((failure) =>
+    console.warn('Dentaku will not start offline:', failure));
+}
