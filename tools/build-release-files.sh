@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
 # tools/build-release-files.sh OUTDIR: builds every release file of this checkout through the
 # release workflow presets (configure, build and package from a fresh configuration) and copies
-# them into OUTDIR: the Debian packages for amd64 and arm64, the Windows installer and zip, and
-# Dentaku.exe as the installer and the zip hold it.
+# them into OUTDIR: the Debian packages for amd64 and arm64, the Windows installer and zip,
+# Dentaku.exe as the installer and the zip hold it, and the web edition's zip.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 OUTDIR" >&2; exit 2; }
 mkdir -p "$1"
 out="$(realpath "$1")"
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-ensure_roles build wine arm64 package >&2
+ensure_roles build wine arm64 package web >&2
 
 # A Debian package takes the modes of its folders and of its archive's members from the files
 # that CPack writes, and so from the umask.
 umask 022
 
 # Each workflow leaves its packages at the top of its build folder, build/<preset>/.
-workflows=(release arm64-release windows-release)
+workflows=(release arm64-release windows-release web-release)
 mkdir -p build
 for preset in "${workflows[@]}"; do
     echo "== $preset" >&2

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Starts the calculator under Xvfb with the openbox window manager on displays scaled by 1, 1.5
 # and 2 (QT_SCALE_FACTOR) and at 192 dots per inch (Xft.dpi, which openbox follows too), and checks
-# in the X server's own device pixels that the window's outer size, frame included, is 230 x 169
-# scaled, that the client is that frame less the frame's extents, and that the window offers an
-# icon of 32 logical pixels drawn at the display's resolution (Qt gives the window manager each
-# size of the icon at the display's scale).
-#   tools/check-scaling.sh [DENTAKU_EXECUTABLE]   (default: the one in build/default)
+# in the X server's own device pixels that the window's outer size, frame included, is the stored
+# one (230 x 169) scaled, that the client is that frame less the frame's extents, and that the
+# window offers an icon of 32 logical pixels drawn at the display's resolution (Qt gives the
+# window manager each size of the icon at the display's scale).
+#   tools/check-scaling.sh [DENTAKU_EXECUTABLE [LAYOUT_JSON]]
+# (by default the program of build/default and its build's description of the stored layout)
 # The ctest check of label scaling: it installs nothing, and is skipped (77) where a tool is
 # missing.
 #
@@ -20,10 +21,12 @@ source tools/x-session.sh
 require_roles check-scaling.sh x11
 
 program="$(realpath "${1:-$(build_dir default)/app/dentaku}")"
-if [ ! -x "$program" ]; then
-    echo "check-scaling.sh: no calculator at $program; build it first" >&2
+layout="${2:-$(build_dir default)/layout/Unit1.json}"
+if [ ! -x "$program" ] || [ ! -f "$layout" ]; then
+    echo "check-scaling.sh: no calculator at $program or no layout at $layout; build it first" >&2
     exit 1
 fi
+read -r stored_width stored_height < <(jq -r '"\(.width) \(.height)"' "$layout")
 
 work="$(mktemp -d)"
 trap 'stop_x_session; rm -rf "$work"' EXIT
@@ -67,18 +70,19 @@ check() {
     icons="$(xprop -id "$window" _NET_WM_ICON | sed -n 's/^.*Icon (\([0-9]*\) x \([0-9]*\)).*$/\1x\2/p' |
         sort -n | tr '\n' ' ')"
     if ! awk -v label="$label" -v factor="$factor" -v dpi="$dpi" -v icons="$icons" \
+        -v storedW="$stored_width" -v storedH="$stored_height" \
         'BEGIN {
             split(ARGV[1], a, " "); split(ARGV[2], e, " "); ARGV[1] = ARGV[2] = ""
             frameW = a[1]; frameH = a[2]; clientW = a[3]; clientH = a[4]
             left = e[1]; right = e[2]; top = e[3]; bottom = e[4]
             s = factor * dpi / 96
-            wantW = 230 * s; wantH = 169 * s; slack = s == 1 ? 0 : s
-            printf "%-24s frame %4d x %-4d (230 x 169 scaled: %5.1f x %-5.1f) extents %d %d %d %d, client %d x %d = %.1f x %.1f logical, icons %s\n",
-                label, frameW, frameH, wantW, wantH, left, right, top, bottom,
+            wantW = storedW * s; wantH = storedH * s; slack = s == 1 ? 0 : s
+            printf "%-24s frame %4d x %-4d (%d x %d scaled: %5.1f x %-5.1f) extents %d %d %d %d, client %d x %d = %.1f x %.1f logical, icons %s\n",
+                label, frameW, frameH, storedW, storedH, wantW, wantH, left, right, top, bottom,
                 clientW, clientH, clientW / s, clientH / s, icons
             ok = 1
             if (frameW - wantW > slack || wantW - frameW > slack || frameH - wantH > slack || wantH - frameH > slack) {
-                print "  outer size is not 230 x 169 scaled" > "/dev/stderr"; ok = 0
+                print "  outer size is not " storedW " x " storedH " scaled" > "/dev/stderr"; ok = 0
             }
             if (clientW != frameW - left - right || clientH != frameH - top - bottom) {
                 print "  client is not the frame less its extents" > "/dev/stderr"; ok = 0

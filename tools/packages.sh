@@ -20,7 +20,7 @@ role_packages() {
         libfast-float-dev libxcb1-dev pkgconf procps ;;
     # A private X server with a window manager, and the tools that find, drive and photograph
     # windows on it.
-    x11) echo xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick procps \
+    x11) echo xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick procps jq \
         fonts-ipafont-gothic ;;
     # A session bus and the accessibility bus, read as a screen reader does.
     accessibility) echo dbus-daemon at-spi2-core python3-pyatspi ;;

@@ -12,7 +12,7 @@ set -euo pipefail
 out="${1:+$(realpath -m "$1")}"
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-ensure_roles build wine arm64 package release
+ensure_roles build wine arm64 package web release
 
 commit="$(git rev-parse HEAD)"
 reports="$PWD/build/reproducible-check"

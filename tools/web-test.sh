@@ -10,6 +10,4 @@ source tools/packages.sh
 
 ensure_roles web
 command -v npm >/dev/null || ensure_roles npm
-cmake --preset web
-cmake --build --preset web
-ctest --preset web
+cmake --workflow --preset web

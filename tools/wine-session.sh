@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A private Wine prefix: its own 64-bit prefix with Wine's stand-in for the window's font, on an
-# X display that the caller provides or, for a session, one of its own (tools/x-session.sh).
+# A private Wine prefix: its own 64-bit prefix, on an X display that the caller provides or, for a
+# session, one of its own (tools/x-session.sh). The window's font is not on Linux: the program
+# itself takes the first of its stand-ins that is installed.
 # Sourced:
 #   start_wine_prefix DIR [--persistent]
 #                    makes a new prefix under DIR (exports WINEPREFIX, WINEDEBUG and WINE, the
@@ -32,9 +33,6 @@ start_wine_prefix() {
     [ "${2:-}" != --persistent ] || "$WINESERVER" -p
     # A 64-bit-only prefix has no 32-bit rundll32, which wineboot reports and does without.
     "$WINE" wineboot --init >/dev/null 2>&1
-    # The window's font is not on Linux; Wine draws IPAPGothic in its place.
-    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /t REG_SZ \
-        /d IPAPGothic /f >/dev/null 2>&1
 }
 
 stop_wine_prefix() {
