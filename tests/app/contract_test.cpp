@@ -120,6 +120,14 @@ void ContractTest::init() {
 }
 
 void ContractTest::ShowWindow() {
+    // Each row has a new window. Qt 6.4's Wayland client can crash when a window is destroyed
+    // while the compositor hands its buffers back (its event thread then releases a buffer that
+    // is being destroyed), once in some thousand windows: the old one is hidden first, and its
+    // buffers come back before it goes.
+    if (Form1 != nullptr) {
+        Form1->hide();
+        QTest::qWait(20);
+    }
     application_.Initialize();
     application_.CreateForm(Form1);
     Form1->show();
