@@ -19,7 +19,7 @@ STEPS=(
     "scaling|build x11|cmake --workflow --preset scaling"
     "package|build package package-check|cmake --workflow --preset package"
     "fresh-machine|build fresh-machine x11 wayland|cmake --workflow --preset fresh-machine"
-    "static-analysis|build wine analysis|tools/static-analysis.sh"
+    "static-analysis|build wine web analysis|tools/static-analysis.sh"
     "sanitize|build x11 wayland|cmake --workflow --preset sanitize"
     "fuzz|build analysis|cmake --workflow --preset fuzz"
     "windows|wine x11|tools/wine-session.sh with build/windows/wine cmake --workflow --preset windows"

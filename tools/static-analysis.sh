@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
 # clang-tidy (the checks in .clang-tidy, every warning an error) and cppcheck over everything we
 # write: engine/, shell/, ui/, app/, tests/ and bench/ through the compile commands of the default
-# build, and win32/ with its tests and start-up floor through those of the windows preset (the
-# MinGW-w64 build), analysed for that target.
+# build, win32/ with its tests and start-up floor through those of the windows preset (the
+# MinGW-w64 build), and the web edition's module, web/module/, through those of the web preset
+# (Emscripten), each analysed for its own target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/project.sh
-ensure_roles build wine analysis
+ensure_roles build wine web analysis
 
 linux="$(build_dir default)"
 windows="$(build_dir windows)"
+web="$(build_dir web)"
 # Generated sources (uic, moc, the Windows layout) must exist before they are analysed.
 cmake --preset default >/dev/null
 cmake --build --preset default
 cmake --preset windows >/dev/null
 cmake --build --preset windows
+# The module's sources need nothing generated beyond what configuring makes.
+cmake --preset web >/dev/null
 
 ours="$PROJECT_ROOT/(engine|shell|ui|app|tests|bench)/.*\.cpp$"
 windows_ours="$PROJECT_ROOT/(win32|tests/win32|bench/bare_win32_window)/.*\.cpp$"
+web_ours="$PROJECT_ROOT/web/module/.*\.cpp$"
+# Emscripten's compiler is clang for this target, over the system libraries of its own root.
+web_args=(-extra-arg=--target=wasm32-unknown-emscripten -extra-arg=-fwasm-exceptions
+    -extra-arg=--sysroot=/usr/share/emscripten/cache/sysroot)
 
 # clang finds MinGW's C headers for the target, but not GCC's C++ library beside them: the
 # compiler of the build names its folders. MinGW's headers make their long constants by pasting
@@ -51,7 +59,11 @@ echo "== clang-tidy, Windows"
 # an integer to a pointer is the API's own.
 run_clang_tidy "$windows/clang-tidy.log" -p "$windows" "${windows_args[@]}" \
     -checks=-performance-no-int-to-ptr "$windows_ours" || status=1
+echo "== clang-tidy, web"
+run_clang_tidy "$web/clang-tidy.log" -p "$web" "${web_args[@]}" "$web_ours" || status=1
 
+# The compile commands are named by absolute paths, so cppcheck names the files, and its filters
+# match them, that way.
 cppcheck_args=(--quiet --error-exitcode=1 --inline-suppr
     --enable=warning,performance,portability,style --suppress=missingIncludeSystem)
 echo "== cppcheck, Linux"
@@ -63,4 +75,7 @@ cppcheck "${cppcheck_args[@]}" --project="$windows/compile_commands.json" -D__x8
     -D__GNUC__ -D_WIN32 -D_WIN64 -D__MINGW32__ --library=windows \
     --file-filter="$PROJECT_ROOT/win32/*" --file-filter="$PROJECT_ROOT/bench/bare_win32_window/*" ||
     status=1
+echo "== cppcheck, web"
+cppcheck "${cppcheck_args[@]}" --project="$web/compile_commands.json" -D__EMSCRIPTEN__ \
+    -D__clang__ --file-filter="$PROJECT_ROOT/web/module/*" || status=1
 exit "$status"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <layout/Unit1Layout.h>
-#include <shell/KeyPress.h>
+#include "layout/Unit1Layout.h"
+#include "shell/KeyPress.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -25,22 +26,25 @@ inline constexpr std::array<ClickHandler, 6> kClickHandlers = {{{"Button1Click",
 // The key that the handler bound to `control`'s click runs; nullopt for a control whose click
 // runs none, or a name that is no control. "Button3" gives Key::Minus.
 constexpr std::optional<Key> ClickKey(std::string_view control) {
-    for (const layout::Control& stored : layout::kForm1Controls) {
-        if (stored.name != control)
-            continue;
-        for (const ClickHandler& handler : kClickHandlers)
-            if (handler.name == stored.click)
-                return shell::ButtonKey(handler.button);
-    }
-    return std::nullopt;
+    const auto stored = std::find_if(
+        layout::kForm1Controls.begin(), layout::kForm1Controls.end(),
+        [control](const layout::Control& candidate) { return candidate.name == control; });
+    if (stored == layout::kForm1Controls.end())
+        return std::nullopt;
+    const auto handler = std::find_if(
+        kClickHandlers.begin(), kClickHandlers.end(),
+        [stored](const ClickHandler& candidate) { return candidate.name == stored->click; });
+    if (handler == kClickHandlers.end())
+        return std::nullopt;
+    return shell::ButtonKey(handler->button);
 }
 
 // Every click the stored layout binds has its handler, as the window's class must have.
 constexpr bool EveryClickHasItsHandler() {
-    for (const layout::Control& stored : layout::kForm1Controls)
-        if (!stored.click.empty() && !ClickKey(stored.name))
-            return false;
-    return true;
+    return std::none_of(layout::kForm1Controls.begin(), layout::kForm1Controls.end(),
+                        [](const layout::Control& stored) {
+                            return !stored.click.empty() && !ClickKey(stored.name);
+                        });
 }
 static_assert(EveryClickHasItsHandler(), "the stored layout binds a click to no handler");
 

@@ -5,8 +5,8 @@
 
 #include "PageForm.h"
 
-#include <shell/FirstLine.h>
-#include <shell/ReportText.h>
+#include "shell/FirstLine.h"
+#include "shell/ReportText.h"
 
 #include <emscripten/emscripten.h>
 

@@ -2,9 +2,9 @@
 
 #include "ClickHandlers.h"
 
-#include <shell/DecimalSeparator.h>
-#include <shell/KeyPress.h>
-#include <shell/ReportText.h>
+#include "shell/DecimalSeparator.h"
+#include "shell/KeyPress.h"
+#include "shell/ReportText.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <shell/FormOwner.h>
+#include "shell/FormOwner.h"
 
 #include <dentaku/calculator.h>
 
