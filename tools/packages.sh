@@ -11,9 +11,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/ensure-packages.sh"
 role_packages() {
     case "$1" in
     # Configuring and building the program alone (the release preset) and running it in an X11
-    # or Wayland session: the window's font and Qt's Wayland plugin are the package's too.
+    # or Wayland session: the window's font and Qt's Wayland plugin are the package's too; the
+    # icons are rendered by rsvg-convert and ImageMagick (cmake/Icons.cmake).
     program) echo cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-ipafont-gothic \
-        librsvg2-bin ;;
+        librsvg2-bin imagemagick ;;
     # Configuring and building a preset with everything on: the program, its tests, the
     # benchmarks and the desktop files.
     build) echo "$(role_packages program)" googletest libgtest-dev libbenchmark-dev \
@@ -31,7 +32,7 @@ role_packages() {
         imagemagick fonts-ipafont-gothic strip-nondeterminism ;;
     # The whole program for arm64 Linux, run under qemu-user; Qt's build tools are this machine's.
     arm64) echo cmake ninja-build g++-aarch64-linux-gnu qemu-user dpkg-dev file qt6-base-dev \
-        qt6-base-dev:arm64 libgtest-dev:arm64 fonts-ipafont-gothic librsvg2-bin ;;
+        qt6-base-dev:arm64 libgtest-dev:arm64 fonts-ipafont-gothic librsvg2-bin imagemagick ;;
     # Making the Debian package: CPack runs `file` on every installed file and dpkg-shlibdeps on
     # the program.
     package) echo dpkg-dev file ;;
