@@ -67,6 +67,27 @@ fi
 
 cache="$PWD/build/fresh-machine"
 mkdir -p "$cache/debootstrap" "$cache/apt/partial"
+
+# A run that was killed leaves its root behind with the host's /dev and /proc mounted in it,
+# where a later `rm -rf build` would reach through them: those mounts go first (the deepest
+# first), then the roots.
+release_stale_roots() {
+    local target stale
+    awk -v prefix="$cache/root." 'index($2, prefix) == 1 { print $2 }' /proc/self/mounts |
+        sort -r | while read -r target; do
+        umount "$target" || umount --lazy "$target" || true
+    done
+    for stale in "$cache"/root.*; do
+        [ -d "$stale" ] || continue
+        if grep -q " $stale/" /proc/self/mounts; then
+            echo "fresh-machine.sh: $stale still has mounts; it is left in place" >&2
+        else
+            rm -rf "$stale"
+        fi
+    done
+}
+release_stale_roots
+
 root="$(mktemp -d "$cache/root.XXXXXX")"
 # A machine's / is open to every user; mktemp makes it the owner's alone.
 chmod 0755 "$root"
