@@ -3,11 +3,11 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 
-import { allowClipboard, launchBrowser, testSettings } from './browser.mjs';
+import { testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
-import { serve } from './server.mjs';
+import { browserSession } from './session.mjs';
 
 const { browserName, site, contract } = testSettings();
 const rows = JSON.parse(readFileSync(join(contract, 'key_scenarios.json'), 'utf8'));
@@ -27,25 +27,16 @@ async function runStep(calculator, step) {
 }
 
 describe(`the key scenarios in ${browserName}`, () => {
-  let server;
-  let browser;
+  const session = browserSession(browserName, site, { clipboard: true });
   let calculator;
 
   before(async () => {
-    server = await serve({ '/': site });
-    browser = await launchBrowser(browserName);
-    await allowClipboard(browserName, browser, server.origin);
-    calculator = new CalculatorPage(await browser.newPage());
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+    calculator = new CalculatorPage(await session.browser.newPage());
   });
 
   for (const row of rows) {
     test(row.name, async () => {
-      await calculator.load(`${server.origin}/`);
+      await calculator.load(`${session.server.origin}/`);
       for (const step of row.steps) {
         await runStep(calculator, step);
       }

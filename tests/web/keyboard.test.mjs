@@ -3,11 +3,11 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 
-import { launchBrowser, testSettings } from './browser.mjs';
+import { testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
-import { serve } from './server.mjs';
+import { browserSession } from './session.mjs';
 
 const { browserName, site, contract } = testSettings();
 const rows = JSON.parse(readFileSync(join(contract, 'keyboard.json'), 'utf8'));
@@ -37,25 +37,17 @@ async function press(keyboard, what) {
 }
 
 describe(`the keyboard table in ${browserName}`, () => {
-  let server;
-  let browser;
+  const session = browserSession(browserName, site);
   let calculator;
 
   before(async () => {
-    server = await serve({ '/': site });
-    browser = await launchBrowser(browserName);
-    calculator = new CalculatorPage(await browser.newPage());
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+    calculator = new CalculatorPage(await session.browser.newPage());
   });
 
   for (const row of rows) {
     test(row.name, async () => {
       const { page } = calculator;
-      await calculator.load(`${server.origin}/`);
+      await calculator.load(`${session.server.origin}/`);
       if (row.entry) {
         await calculator.type(row.entry);
       }

@@ -10,9 +10,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { allowClipboard, launchBrowser, testSettings } from './browser.mjs';
+import { launchBrowser, testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
 import { serve } from './server.mjs';
+import { browserSession } from './session.mjs';
 
 const { browserName, site, layout: layoutFile } = testSettings();
 const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
@@ -45,28 +46,19 @@ async function changeLanguages(page, languages) {
 }
 
 describe(`the page in ${browserName}`, () => {
-  let server;
-  let browser;
+  const session = browserSession(browserName, site, { clipboard: true });
   let calculator;
   let page;
   let problems;
 
   before(async () => {
-    server = await serve({ '/': site });
-    browser = await launchBrowser(browserName);
-    await allowClipboard(browserName, browser, server.origin);
-    page = await browser.newPage();
+    page = await session.browser.newPage();
     problems = await watchPage(page);
     calculator = new CalculatorPage(page);
   });
 
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
-
   test('lays the window out as the stored layout does, in CSS pixels', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     const shown = await page.evaluate(() => {
       const main = document.querySelector('main');
       const client = main.querySelector('.client').getBoundingClientRect();
@@ -108,13 +100,13 @@ describe(`the page in ${browserName}`, () => {
   });
 
   test('starts with the focus in the empty entry box', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     assert.equal(await calculator.focusedId(), 'Edit1');
     assert.equal(await calculator.entry(), '');
   });
 
   test('is titled Dentaku, and 電卓 for a Japanese browser', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     assert.equal(await page.title(), 'Dentaku');
     await changeLanguages(page, ['ja-JP', 'en-US']);
     assert.equal(await page.title(), '電卓');
@@ -124,7 +116,7 @@ describe(`the page in ${browserName}`, () => {
   });
 
   test('reads the decimal separator again when the languages change', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     await changeLanguages(page, ['de-DE']);
     await calculator.type('1,5');
     await calculator.clickKey('＋');
@@ -135,7 +127,7 @@ describe(`the page in ${browserName}`, () => {
   });
 
   test('shows the report as a modal alert dialog that OK, Enter and Esc close', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     for (const close of ['OK', 'Enter', 'Escape']) {
       await calculator.type('abc');
       await page.click('#Button3');
@@ -182,7 +174,7 @@ describe(`the page in ${browserName}`, () => {
   });
 
   test('survives a megabyte pasted into the box, and shows all of its report', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     const megabyte = '1234567890'.repeat(104858).slice(0, 1 << 20);
     await calculator.paste(`${megabyte}x\nsecond line`);
     assert.equal((await calculator.entry()).length, megabyte.length + 1);
@@ -207,7 +199,7 @@ describe(`the page in ${browserName}`, () => {
   });
 
   test('shows markup in the box and in the report as text', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     const markup = '<img src=x onerror="document.title=1"><script>document.title=2</script>';
     await calculator.paste(markup);
     await calculator.clickKey('×');
@@ -220,7 +212,7 @@ describe(`the page in ${browserName}`, () => {
   });
 
   test('runs every click of a user in a hurry, in order', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     await calculator.type('2');
     await calculator.clickKey('×');
     await calculator.type('2');
@@ -230,7 +222,7 @@ describe(`the page in ${browserName}`, () => {
   });
 
   test('follows the browser as it zooms, in CSS pixels', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 2 });
     try {
       const width = await page.$eval('#Button2', (button) => button.getBoundingClientRect().width);
@@ -244,7 +236,7 @@ describe(`the page in ${browserName}`, () => {
 
   test('breaks no rule of its content policy and throws nothing', async () => {
     problems.length = 0;
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     await calculator.type('12');
     await calculator.clickKey('＋');
     await calculator.clickKey('＋');
@@ -252,7 +244,7 @@ describe(`the page in ${browserName}`, () => {
   });
 
   test('passes an accessibility audit, with and without the report', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     const audit = () => page.evaluate(async (source) => {
       if (!window.axe) {
         // Evaluated by the browser's automation, which the page's policy does not govern.
@@ -272,23 +264,15 @@ describe(`the page in ${browserName}`, () => {
 });
 
 describe(`the page in ${browserName} with German as the browser's language`, () => {
-  let server;
-  let browser;
+  const session = browserSession(browserName, site, { language: 'de-DE' });
   let calculator;
 
   before(async () => {
-    server = await serve({ '/': site });
-    browser = await launchBrowser(browserName, { language: 'de-DE' });
-    calculator = new CalculatorPage(await browser.newPage());
-  });
-
-  after(async () => {
-    await browser?.close();
-    await server?.close();
+    calculator = new CalculatorPage(await session.browser.newPage());
   });
 
   test('reads and writes numbers with a decimal comma', async () => {
-    await calculator.load(`${server.origin}/`);
+    await calculator.load(`${session.server.origin}/`);
     await calculator.type('1,5');
     await calculator.clickKey('＋');
     await calculator.type('1');
