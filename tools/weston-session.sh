@@ -53,7 +53,5 @@ start_weston "$runtime" wayland-test
 
 # Without a seat (the headless compositor has none) Qt 6.4's Wayland text input dereferences the
 # missing input device when a line edit is clicked: the client gets no input method.
-status=0
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland \
-    QT_IM_MODULE=none "$@" || status=$?
-exit "$status"
+    QT_IM_MODULE=none "$@"
