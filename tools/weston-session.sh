@@ -43,7 +43,8 @@ if [ $# -eq 0 ]; then
     exit 2
 fi
 source "$(dirname "$0")/packages.sh"
-ensure_roles wayland >&2
+# The Wayland tests run this under ctest, which installs nothing.
+require_roles weston-session.sh wayland
 
 # Wayland's sockets live in XDG_RUNTIME_DIR, which must belong to the user alone.
 runtime="$(mktemp -d)"
