@@ -5,11 +5,12 @@
 // imports it through here. The install folder is DENTAKU_NPM_PREFIX, which ctest sets, or else
 // build/web/npm, where the web preset's tests install the packages.
 import { createRequire } from 'node:module';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 export const npmPrefix = process.env.DENTAKU_NPM_PREFIX
-  ?? fileURLToPath(new URL('../build/web/npm', import.meta.url));
+  ? resolve(process.env.DENTAKU_NPM_PREFIX)
+  : fileURLToPath(new URL('../build/web/npm', import.meta.url));
 
 // Resolves as a script in the install folder would. A package that has a CommonJS entry besides
 // its ES module one is loaded through the CommonJS entry.
