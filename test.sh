@@ -11,14 +11,21 @@ set -uo pipefail
 cd "$(dirname "$0")" || exit
 source tools/packages.sh
 
-# NAME|ROLES|COMMAND: one step a line. The build steps configure and build their preset
-# themselves (a workflow preset: configure, build, test), so that each step runs on its own.
+# run_check LABEL: the checks of that label (tests/checks/CMakeLists.txt) in the default build,
+# configured and built first; fails when no test has the label.
+run_check() {
+    cmake --preset default && cmake --build --preset default &&
+        ctest --preset checks -L "^$1\$" --no-tests=error
+}
+
+# NAME|ROLES|COMMAND: one step a line. Each step configures and builds what it tests itself (a
+# workflow preset: configure, build, test; or run_check), so that each step runs on its own.
 STEPS=(
     "build|build x11 wayland|cmake --workflow --preset default"
-    "accessibility|build x11 accessibility|cmake --workflow --preset accessibility"
-    "scaling|build x11|cmake --workflow --preset scaling"
-    "package|build package package-check|cmake --workflow --preset package"
-    "fresh-machine|build fresh-machine x11 wayland|cmake --workflow --preset fresh-machine"
+    "accessibility|build x11 accessibility|run_check accessibility"
+    "scaling|build x11|run_check scaling"
+    "package|build package package-check|run_check package"
+    "fresh-machine|build fresh-machine x11 wayland|run_check fresh-machine"
     "static-analysis|build wine web analysis|tools/static-analysis.sh"
     "sanitize|build x11 wayland|cmake --workflow --preset sanitize"
     "fuzz|build analysis|cmake --workflow --preset fuzz"
@@ -45,6 +52,8 @@ if [ "${1:-}" = --list ]; then
         IFS='|' read -r name roles command <<<"$step"
         printf '%-18s %s   (roles: %s)\n' "$name" "$command" "$roles"
     done
+    echo
+    declare -f run_check
     exit 0
 fi
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the start-up benchmarks, after tools/x-session.sh, which define measure LABEL PROGRAM
 # (appending a line "LABEL figure..." to $work/results) before calling these.
 #   run_interleaved RUNS LABEL PROGRAM [LABEL PROGRAM...]
@@ -17,7 +18,7 @@ run_interleaved() {
     for i in "${!programs[@]}"; do
         measure warm-up "${programs[i]}"
     done
-    : >"$work/results"
+    : >"${work:?}/results"
     for run in $(seq "$runs"); do
         for i in "${!programs[@]}"; do
             # Every program is first as often as last: a start after another costs differently.
@@ -28,7 +29,7 @@ run_interleaved() {
 }
 
 stats() {
-    awk -v label="$1" -v field="${2:-2}" '$1 == label { print $field }' "$work/results" |
+    awk -v label="$1" -v field="${2:-2}" '$1 == label { print $field }' "${work:?}/results" |
         sort -g | awk '{ v[NR] = $1 } END {
             m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
             print m, v[1], v[NR]

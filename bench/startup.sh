@@ -29,7 +29,9 @@ bare="$(realpath "$2")"
 timer="${timer:-$(dirname "$bare")/time_to_map}"
 
 tools="$(dirname "$0")/../tools"
+# shellcheck source=../tools/packages.sh
 source "$tools/packages.sh"
+# shellcheck source=../tools/x-session.sh
 source "$tools/x-session.sh"
 source "$(dirname "$0")/interleaved-runs.sh"
 require_roles startup.sh x11

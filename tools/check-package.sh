@@ -79,8 +79,9 @@ done
     fail "the package's name does not end in its architecture, $architecture"
 
 file_type="$(od -An -c -N4 "$root/usr/bin/dentaku" | tr -d ' ')"
-[ "$file_type" = '177ELF' ] && [ -x "$root/usr/bin/dentaku" ] ||
+if [ "$file_type" != '177ELF' ] || [ ! -x "$root/usr/bin/dentaku" ]; then
     fail "usr/bin/dentaku is not an executable"
+fi
 # The ELF header's machine: the little-endian word at byte 18 (both architectures are
 # little-endian).
 declare -A elf_machine=([amd64]=62 [arm64]=183)

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by tools/packages.sh alone, whose roles the scripts ask for: ensure_packages PKG[:ARCH]...
 # installs the Debian packages that are missing, as root directly or through sudo, refreshing the
 # package lists first. A name without an architecture means this machine's own (or an

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the project's scripts: the Debian packages the project needs, by role, in one place.
 #   ensure_roles ROLE...   installs what the roles need and is missing (tools/ensure-packages.sh)
 #   require_roles WHO ROLE...
@@ -38,8 +39,9 @@ role_packages() {
     package) echo dpkg-dev file ;;
     # Checking a Debian package: its desktop entry, metainfo, manual page and lintian.
     package-check) echo dpkg-dev desktop-file-utils appstream lintian groff-base man-db ;;
-    # Static analysis and the fuzzers (clang's runtime comes with ensure_roles, for its version).
-    analysis) echo clang-tidy cppcheck clang ;;
+    # Static analysis (of the scripts too) and the fuzzers (clang's runtime comes with
+    # ensure_roles, for its version).
+    analysis) echo clang-tidy cppcheck clang shellcheck ;;
     # A new minimal Debian root for the README's commands.
     fresh-machine) echo debootstrap git ;;
     # Release files built twice from clean clones and compared byte for byte: faketime moves the

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the display helpers and the benchmarks: bounded waits for processes to end.
 #   process_gone PID             whether PID has ended (a zombie counts as ended: whoever reaps
 #                                it may take its time)

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the project's scripts: where things are and which version they are.
 #   PROJECT_ROOT             the checkout's top folder
 #   build_dir PRESET         the build folder of a configure preset (CMakePresets.json's base

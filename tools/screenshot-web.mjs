@@ -1,6 +1,6 @@
 // Opens the built site in headless Chromium and Firefox, types 12 ＋ 30 ＝ and saves the
 // window, frame included, as docs/screenshot-web-<browser>.png. Run it after tools/web-test.sh,
-// which builds the site and installs the npm packages.
+// which builds the site and installs the npm packages (tools/npm-packages.mjs).
 //   node tools/screenshot-web.mjs [SITE]   (default: build/web/site)
 import { fileURLToPath } from 'node:url';
 import { resolve } from 'node:path';

@@ -1,14 +1,38 @@
 #!/usr/bin/env bash
-# clang-tidy (the checks in .clang-tidy, every warning an error) and cppcheck over everything we
-# write: engine/, shell/, ui/, app/, tests/ and bench/ through the compile commands of the default
-# build, win32/ with its tests and start-up floor through those of the windows preset (the
-# MinGW-w64 build), and the web edition's module, web/module/, through those of the web preset
-# (Emscripten), each analysed for its own target.
+# Every file we write, read by its linter; any finding fails the step.
+# - the shell scripts: shellcheck (.shellcheckrc), at its strictest level;
+# - the JavaScript: ESLint (eslint.config.mjs), installed from package-lock.json into
+#   build/web/npm/;
+# - the C++: clang-tidy (the checks in .clang-tidy, every warning an error) and cppcheck over
+#   engine/, shell/, ui/, app/, tests/ and bench/ through the compile commands of the default
+#   build, win32/ with its tests and start-up floor through those of the windows preset (the
+#   MinGW-w64 build), and the web edition's module, web/module/, through those of the web preset
+#   (Emscripten), each analysed for its own target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/project.sh
 ensure_roles build wine web analysis
+command -v npm >/dev/null || ensure_roles npm
+
+status=0
+
+# The shell scripts are the files named *.sh and those whose first line runs bash or sh, found
+# anew each time so that a new script is read without being listed.
+echo "== shellcheck"
+mapfile -t scripts < <(find . \( -path ./.git -o -path ./build -o -path './build-*' \
+    -o -path ./node_modules \) -prune -o -type f -print | sort | while read -r file; do
+    if [[ "$file" == *.sh ]] || head -n 1 "$file" | grep -qE '^#!.*[/ ](ba)?sh( |$)'; then
+        echo "$file"
+    fi
+done)
+echo "${#scripts[@]} scripts"
+shellcheck "${scripts[@]}" || status=1
+
+echo "== ESLint"
+npm_prefix="$(build_dir web)/npm"
+tools/npm-install.sh "$npm_prefix" >/dev/null
+DENTAKU_NPM_PREFIX="$npm_prefix" node "$npm_prefix/node_modules/eslint/bin/eslint.js" . || status=1
 
 linux="$(build_dir default)"
 windows="$(build_dir windows)"
@@ -51,7 +75,6 @@ run_clang_tidy() {
     }
 }
 
-status=0
 echo "== clang-tidy, Linux"
 run_clang_tidy "$linux/clang-tidy.log" -p "$linux" "$ours" || status=1
 echo "== clang-tidy, Windows"
@@ -65,7 +88,7 @@ run_clang_tidy "$web/clang-tidy.log" -p "$web" "${web_args[@]}" "$web_ours" || s
 # The compile commands are named by absolute paths, so cppcheck names the files, and its filters
 # match them, that way.
 cppcheck_args=(--quiet --error-exitcode=1 --inline-suppr
-    --enable=warning,performance,portability,style --suppress=missingIncludeSystem)
+    '--enable=warning,performance,portability,style' --suppress=missingIncludeSystem)
 echo "== cppcheck, Linux"
 cppcheck "${cppcheck_args[@]}" --project="$linux/compile_commands.json" -D__x86_64__ -D__GNUC__ \
     --library=qt --file-filter="$PROJECT_ROOT/engine/*" --file-filter="$PROJECT_ROOT/shell/*" \

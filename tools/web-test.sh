@@ -3,7 +3,8 @@
 # (build/web/site/ and build/web/dentaku-<version>-web.zip) and runs every test of that build:
 # the engine's and the shell's tests under Node, the behaviour contract and the page's checks
 # in headless Chromium and Firefox, and the web benchmark's smoke run. The npm packages come
-# from package-lock.json (npm ci, the tests' first step).
+# from package-lock.json, installed into build/web/npm/ as the tests' first step
+# (tools/npm-install.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh

@@ -43,7 +43,8 @@ if [ $# -eq 0 ]; then
     exit 2
 fi
 source "$(dirname "$0")/packages.sh"
-ensure_roles wayland >&2
+# The Wayland tests run this under ctest, which installs nothing.
+require_roles weston-session.sh wayland
 
 # Wayland's sockets live in XDG_RUNTIME_DIR, which must belong to the user alone.
 runtime="$(mktemp -d)"
@@ -53,7 +54,5 @@ start_weston "$runtime" wayland-test
 
 # Without a seat (the headless compositor has none) Qt 6.4's Wayland text input dereferences the
 # missing input device when a line edit is clicked: the client gets no input method.
-status=0
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland \
-    QT_IM_MODULE=none "$@" || status=$?
-exit "$status"
+    QT_IM_MODULE=none "$@"

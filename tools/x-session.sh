@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that show windows on a private X server. Every wait is bounded.
 #   start_xvfb WORK [SCREEN]  starts Xvfb (1280x1024x24 by default), exports DISPLAY; its pid is
 #                             in XVFB_PID. Fails with Xvfb's log when no display comes in 5 s.

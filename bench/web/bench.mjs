@@ -84,8 +84,9 @@ async function keyPress(page) {
       plusTimes.push(batch(plus, '12'));
       equalsTimes.push(batch(equals, '30'));
     }
-    const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
-    return { plus: median(plusTimes), equals: median(equalsTimes) };
+    // The page has none of this script's functions.
+    const middleOf = (values) => values.sort((a, b) => a - b)[values.length >> 1];
+    return { plus: middleOf(plusTimes), equals: middleOf(equalsTimes) };
   });
 }
 

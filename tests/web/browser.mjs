@@ -1,6 +1,8 @@
 // The browsers that the web tests and benchmarks drive: Debian's Chromium and Firefox ESR,
 // headless, through puppeteer-core (Firefox through WebDriver BiDi). Nothing is downloaded.
-import puppeteer from 'puppeteer-core';
+import { importPackage } from '../../tools/npm-packages.mjs';
+
+const { default: puppeteer } = await importPackage('puppeteer-core');
 
 // As root Chromium runs only without its sandbox; the rest keeps it off a network it does not
 // have here (no updates, no sync, no QUIC probes).

@@ -5,11 +5,11 @@
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, rm } from 'node:fs/promises';
 import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
+import { resolvePackage } from '../../tools/npm-packages.mjs';
 import { launchBrowser, testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
 import { serve } from './server.mjs';
@@ -17,7 +17,7 @@ import { browserSession } from './session.mjs';
 
 const { browserName, site, layout: layoutFile } = testSettings();
 const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const axeSource = readFileSync(resolvePackage('axe-core/axe.min.js'), 'utf8');
 
 // Notes every breach of the content policy and every uncaught error of the page.
 async function watchPage(page) {
