@@ -1,7 +1,9 @@
 #include "app/ErrorIcon.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
-#include <QPainter>
+#include <QImageReader>
 #include <QStyle>
 #include <QWidget>
 
@@ -11,22 +13,23 @@ namespace dentaku::app {
 
 namespace {
 
-// A red disc with a soft shadow and a white diagonal cross, filling `pixels` device pixels.
-QPixmap PaintErrorIcon(int pixels, qreal devicePixelRatio) {
-    QPixmap pixmap(pixels, pixels);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal unit = pixels / 32.0;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 64));
-    painter.drawEllipse(QRectF(3 * unit, 3 * unit, 28 * unit, 28 * unit));
-    painter.setBrush(QColor(230, 0, 0));
-    painter.drawEllipse(QRectF(1 * unit, 1 * unit, 28 * unit, 28 * unit));
-    painter.setPen(QPen(Qt::white, 4 * unit, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(9 * unit, 9 * unit), QPointF(21 * unit, 21 * unit));
-    painter.drawLine(QPointF(21 * unit, 9 * unit), QPointF(9 * unit, 21 * unit));
-    painter.end();
+// The error picture at `pixels` device pixels. The build draws it from icons/error.svg into
+// :/error-icon/<size>.png at the sizes of the usual display scales; the nearest larger one (or,
+// beyond them all, the largest) is scaled to fit.
+QPixmap DrawnErrorIcon(int pixels, qreal devicePixelRatio) {
+    const QDir drawn(QStringLiteral(":/error-icon"));
+    int chosen = 0;
+    for (const QString& name : drawn.entryList(QDir::Files)) {
+        const int size = QFileInfo(name).baseName().toInt();
+        if (chosen < pixels ? size > chosen : size >= pixels && size < chosen)
+            chosen = size;
+    }
+    QImageReader reader(drawn.filePath(QStringLiteral("%1.png").arg(chosen)), "PNG");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.width() != pixels)
+        image = image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -43,7 +46,7 @@ QPixmap ErrorIcon(const QWidget& widget) {
     const int needed = int(std::ceil(shown.width() * ratio));
     if (ratio <= 1 || styled.width() >= needed || shown.isEmpty())
         return styled;
-    return PaintErrorIcon(needed, ratio);
+    return DrawnErrorIcon(needed, ratio);
 }
 
 } // namespace dentaku::app

@@ -1,23 +1,29 @@
-# The program's icon in every size and format its consumers need (the Qt program, the desktop
-# entry's icon theme, the Windows program's .ico), all made from the one source folder icons/:
-# MAINICON.xpm, the 32 x 32 16-colour picture shown at 1 x, and MAINICON.svg, the same picture
-# drawn to scale, which every other size is rendered from.
+# The program's icons in every size and format their consumers need (the Qt program, the desktop
+# entry's icon theme, the Windows program's .ico, the web page), all made from the one source
+# folder icons/: MAINICON.xpm, the program's 32 x 32 16-colour picture shown at 1 x, and
+# MAINICON.svg, the same picture drawn to scale, which every other size is rendered from; and
+# error.svg, the error report's icon where the platform has none of its own size.
 #
-#   dentaku_icons(<target> [ALL] OUTPUT_DIR <dir> [PNG <size>...] [ICO <file> <size>...])
+#   dentaku_icons(<target> [ALL] [ICON <name>] OUTPUT_DIR <dir> [SVG] [PNG <size>...]
+#                 [ICO <file> <size>...])
 #
-# makes <dir>/<size>.png for each PNG size (32 is MAINICON.xpm pixel for pixel) and, with ICO,
-# the Windows icon <file> holding the given sizes. The custom target <target> makes them all (in
-# every build, with ALL); the variable <target>_FILES lists the files made. No file carries the
-# time it was made.
+# makes, from the icon <name> (MAINICON when not given), <dir>/<size>.png for each PNG size (32
+# of MAINICON is MAINICON.xpm pixel for pixel), with SVG the scalable picture <dir>/<name>.svg,
+# and with ICO the Windows icon <file> holding the given sizes. The custom target <target> makes
+# them all (in every build, with ALL); the variable <target>_FILES lists the files made. No file
+# carries the time it was made.
 set(DENTAKU_ICON_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../icons)
 cmake_path(NORMAL_PATH DENTAKU_ICON_SOURCE_DIR)
 
 function(dentaku_icons target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "ALL" "OUTPUT_DIR" "PNG;ICO")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "ALL;SVG" "ICON;OUTPUT_DIR" "PNG;ICO")
     find_program(RSVG_CONVERT rsvg-convert REQUIRED)
     find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
-    set(xpm ${DENTAKU_ICON_SOURCE_DIR}/MAINICON.xpm)
-    set(svg ${DENTAKU_ICON_SOURCE_DIR}/MAINICON.svg)
+    if(NOT arg_ICON)
+        set(arg_ICON MAINICON)
+    endif()
+    set(xpm ${DENTAKU_ICON_SOURCE_DIR}/${arg_ICON}.xpm)
+    set(svg ${DENTAKU_ICON_SOURCE_DIR}/${arg_ICON}.svg)
     # ImageMagick would stamp its PNGs with the time they were written.
     set(timeless -define png:exclude-chunks=date,time)
 
@@ -31,9 +37,17 @@ function(dentaku_icons target)
     list(REMOVE_DUPLICATES sizes)
 
     set(files "")
+    if(arg_SVG)
+        set(copy ${arg_OUTPUT_DIR}/${arg_ICON}.svg)
+        add_custom_command(OUTPUT ${copy}
+            COMMAND ${CMAKE_COMMAND} -E copy ${svg} ${copy}
+            DEPENDS ${svg}
+            VERBATIM)
+        list(APPEND files ${copy})
+    endif()
     foreach(size IN LISTS sizes)
         set(png ${arg_OUTPUT_DIR}/${size}.png)
-        if(size EQUAL 32)
+        if(size EQUAL 32 AND EXISTS ${xpm})
             set(command ${IMAGEMAGICK_CONVERT} ${xpm} ${timeless} PNG32:${png})
             set(source ${xpm})
         else()

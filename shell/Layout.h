@@ -4,7 +4,8 @@
 #include <string_view>
 
 // The types of the window's stored layout as the build describes it (layout/Unit1Layout.h, made
-// from ui/Unit1.ui): what every front end needs to lay out the window, in no toolkit's terms.
+// from ui/Unit1.ui by cmake/generate): what every front end needs to lay out the window, in no
+// toolkit's terms.
 namespace dentaku::layout {
 
 // In pixels at 96 dots per inch.
@@ -22,6 +23,8 @@ struct Control {
     ControlKind kind;
     Rect rect; // in the window's client area
     std::string_view caption;
+    // The name that assistive technology knows it by on every front end: the stored one, led by
+    // a key's caption in letters or digits for speech input ("AC オールクリア").
     std::string_view accessibleName;
     std::string_view click; // the handler bound to its click; empty when none is
 };

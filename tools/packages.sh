@@ -13,8 +13,9 @@ role_packages() {
     case "$1" in
     # Configuring and building the program alone (the release preset) and running it in an X11
     # or Wayland session: the window's font and Qt's Wayland plugin are the package's too; the
-    # icons are rendered by rsvg-convert and ImageMagick (cmake/Icons.cmake).
-    program) echo cmake ninja-build g++ qt6-base-dev qt6-wayland fonts-ipafont-gothic \
+    # icons are rendered by rsvg-convert and ImageMagick (cmake/Icons.cmake); the configuration
+    # runs the generator of source files (cmake/generate) in Python.
+    program) echo cmake ninja-build g++ python3 qt6-base-dev qt6-wayland fonts-ipafont-gothic \
         librsvg2-bin imagemagick ;;
     # Configuring and building a preset with everything on: the program, its tests, the
     # benchmarks and the desktop files.
@@ -29,11 +30,12 @@ role_packages() {
     # A headless Wayland compositor and Qt's platform plugin for it.
     wayland) echo weston qt6-wayland procps ;;
     # The Windows program, its tests under Wine, its installer and its zip.
-    wine) echo cmake ninja-build googletest g++-mingw-w64-x86-64 wine64 nsis unzip librsvg2-bin \
-        imagemagick fonts-ipafont-gothic strip-nondeterminism ;;
+    wine) echo cmake ninja-build python3 googletest g++-mingw-w64-x86-64 wine64 nsis unzip \
+        librsvg2-bin imagemagick fonts-ipafont-gothic strip-nondeterminism ;;
     # The whole program for arm64 Linux, run under qemu-user; Qt's build tools are this machine's.
-    arm64) echo cmake ninja-build g++-aarch64-linux-gnu qemu-user dpkg-dev file qt6-base-dev \
-        qt6-base-dev:arm64 libgtest-dev:arm64 fonts-ipafont-gothic librsvg2-bin imagemagick ;;
+    arm64) echo cmake ninja-build python3 g++-aarch64-linux-gnu qemu-user dpkg-dev file \
+        qt6-base-dev qt6-base-dev:arm64 libgtest-dev:arm64 fonts-ipafont-gothic librsvg2-bin \
+        imagemagick ;;
     # Making the Debian package: CPack runs `file` on every installed file and dpkg-shlibdeps on
     # the program.
     package) echo dpkg-dev file ;;
@@ -50,7 +52,7 @@ role_packages() {
     release) echo git faketime locales diffoscope-minimal python3-debian binutils-multiarch \
         libarchive-tools unzip xxd xz-utils zstd ;;
     # The web edition: the engine in WebAssembly (Emscripten, which needs Node), its icons, the
-    # zip (Python), the browsers its tests and benchmarks drive headless. npm comes with the
+    # generator and the zip (Python), the browsers its tests and benchmarks drive headless. npm comes with the
     # machine's Node.
     web) echo cmake ninja-build googletest emscripten nodejs python3 librsvg2-bin imagemagick \
         chromium firefox-esr fonts-ipafont-gothic ;;

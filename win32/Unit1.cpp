@@ -8,6 +8,7 @@
 #include "win32/WideLayout.h"
 
 #include "layout/Unit1Layout.h"
+#include "shell/ClickHandlers.h"
 #include "shell/FailureGuard.h"
 #include "shell/KeyPress.h"
 
@@ -140,30 +141,6 @@ void TForm1::PlaceControls() {
     }
 }
 
-void TForm1::Button1Click() {
-    Press(dentaku::shell::ButtonKey(1));
-}
-
-void TForm1::Button2Click() {
-    Press(dentaku::shell::ButtonKey(2));
-}
-
-void TForm1::Button3Click() {
-    Press(dentaku::shell::ButtonKey(3));
-}
-
-void TForm1::Button4Click() {
-    Press(dentaku::shell::ButtonKey(4));
-}
-
-void TForm1::Button5Click() {
-    Press(dentaku::shell::ButtonKey(5));
-}
-
-void TForm1::Button6Click() {
-    Press(dentaku::shell::ButtonKey(6));
-}
-
 void TForm1::Press(dentaku::Key key) {
     const auto text =
         dentaku::shell::PressKey(calculator_, key, Utf8FromWide(WindowText(Edit1)), owner_);
@@ -173,8 +150,9 @@ void TForm1::Press(dentaku::Key key) {
 
 void TForm1::Clicked(HWND control) {
     for (std::size_t i = 0; i < kControlFields.size(); ++i)
-        if (this->*kControlFields[i] == control && kClickHandlers[i])
-            (this->*kClickHandlers[i])();
+        if (this->*kControlFields[i] == control)
+            if (const auto key = dentaku::shell::HandlerKey(kForm1.controls[i].click))
+                Press(*key);
 }
 
 void TForm1::MoveFocus(WPARAM target, bool toControl) {

@@ -30,13 +30,6 @@ public:
     HWND Button5 = nullptr;
     HWND Button6 = nullptr;
 
-    void Button2Click();
-    void Button1Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
@@ -45,6 +38,8 @@ private:
     // Sizes the font and places the controls for the window's dots per inch.
     void ApplyDpi(UINT dpi);
     void PlaceControls();
+    // Runs the handler that the stored layout binds to the control's click, if any, through
+    // the one table of handlers (shell::kClickHandlers).
     void Clicked(HWND control);
     // Moves the focus as dialog navigation asks (WM_NEXTDLGCTL): to the control `target` when
     // `toControl`, else to the next control in tab order, or the previous one when `target` is

@@ -186,8 +186,9 @@ void ApplicationTest::mainIcon() {
 }
 
 // The error box's icon is the style's picture at the size the style shows it at 1 x, with a pixel
-// for every device pixel it covers (these tests run again at the scales 1.5 and 2), and at 1 x
-// the style's own image.
+// for every device pixel it covers (these tests run again at the scales 1.5 and 2): at 1 x the
+// style's own image, and where the style has only a smaller one, icons/error.svg as the build
+// draws it for that size.
 void ApplicationTest::errorIcon() {
     const dentaku::app::ErrorBox box(nullptr, QStringLiteral("Dentaku"), QStringLiteral("x"));
     const QLabel* icon = box.findChild<QLabel*>();
@@ -204,6 +205,14 @@ void ApplicationTest::errorIcon() {
              QSize(int(std::ceil(shown.width() * ratio)), int(std::ceil(shown.height() * ratio))));
     if (ratio == 1)
         QCOMPARE(pixmap.toImage(), critical.pixmap(shown).toImage());
+    if (critical.pixmap(shown, ratio).width() < pixmap.width()) {
+        QImage drawn(QStringLiteral(":/error-icon/%1.png").arg(pixmap.width()), "PNG");
+        QVERIFY(!drawn.isNull());
+        drawn.setDevicePixelRatio(ratio);
+        // Compared as a pixmap holds them: translucent pixels lose their exact colour there.
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 void ApplicationTest::errorBox_data() {

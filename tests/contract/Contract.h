@@ -71,9 +71,4 @@ constexpr const layout::Control& ControlNamed(std::string_view name) {
     return layout::kForm1.controls.front();
 }
 
-// The number of a key named ButtonN, as shell::ButtonKey takes it.
-constexpr int ButtonNumber(const layout::Control& key) {
-    return key.name.back() - '0';
-}
-
 } // namespace dentaku::contract

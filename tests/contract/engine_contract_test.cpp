@@ -1,12 +1,14 @@
 // The behaviour contract on the engine, through the one dispatch point of a key: the entry box is
 // a string, typing and pasting replace it, a report is the text the application would show.
 #include "contract/Tables.h"
+#include "shell/ClickHandlers.h"
 #include "shell/FirstLine.h"
 #include "shell/KeyPress.h"
 #include "shell/ReportText.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,10 @@ public:
             entry = shell::FirstLine(step.text);
             break;
         case StepKind::Key:
-            const Key key = shell::ButtonKey(ButtonNumber(ControlWithCaption(step.text)));
-            if (const auto text = shell::PressKey(calculator_, key, entry, *this))
+            const auto key = shell::ClickKey(ControlWithCaption(step.text).name);
+            if (!key)
+                throw std::logic_error("no handler runs the key " + std::string(step.text));
+            if (const auto text = shell::PressKey(calculator_, *key, entry, *this))
                 entry = *text;
             break;
         }

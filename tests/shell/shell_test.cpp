@@ -1,4 +1,5 @@
 #include "shell/ApplicationTitle.h"
+#include "shell/ClickHandlers.h"
 #include "shell/DecimalSeparator.h"
 #include "shell/FailureGuard.h"
 #include "shell/FirstLine.h"
@@ -9,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dentaku::shell {
@@ -140,11 +144,18 @@ TEST(FailureGuardTest, RunsTheActionOrReportsWhatItThrew) {
               (std::vector<std::string>{"浮動小数点数のオーバーフロー", std::bad_alloc().what()}));
 }
 
-TEST(KeyTableTest, ButtonsRunTheirKeys) {
-    const std::vector<Key> keys = {ButtonKey(1), ButtonKey(2), ButtonKey(3),
-                                   ButtonKey(4), ButtonKey(5), ButtonKey(6)};
-    EXPECT_EQ(keys, (std::vector<Key>{Key::Plus, Key::Equals, Key::Minus, Key::Times, Key::Divide,
-                                      Key::AllClear}));
+// A click runs the key of the handler that the stored layout binds to it; the entry box's click,
+// and a name that is no control or no handler, run none.
+TEST(ClickHandlersTest, EachKeyRunsTheKeyOfItsHandler) {
+    const std::vector<std::pair<std::string_view, std::optional<Key>>> clicks = {
+        {"Edit1", std::nullopt},    {"Button1", Key::Plus},  {"Button2", Key::Equals},
+        {"Button3", Key::Minus},    {"Button4", Key::Times}, {"Button5", Key::Divide},
+        {"Button6", Key::AllClear}, {"Form1", std::nullopt}, {"Button7", std::nullopt},
+        {"", std::nullopt}};
+    for (const auto& [control, key] : clicks)
+        EXPECT_EQ(ClickKey(control), key) << control;
+    EXPECT_EQ(HandlerKey("Button3Click"), Key::Minus);
+    EXPECT_EQ(HandlerKey("Button3"), std::nullopt);
 }
 
 // Keeps the messages it is asked to show.

@@ -83,19 +83,12 @@ describe(`the page in ${browserName}`, () => {
         }),
       };
     });
-    // A caption that is a word leads the accessible name (for speech input); the stored
-    // name follows it.
-    for (const [index, control] of shown.controls.entries()) {
-      assert.ok(control.accessibleName.endsWith(layout.controls[index].accessibleName),
-                `${control.name} is called ${control.accessibleName}`);
-      delete control.accessibleName;
-    }
     assert.deepEqual(shown, {
       title: layout.title,
       width: layout.width,
       height: layout.height,
       font: `${layout.font.pixels}px`,
-      controls: layout.controls.map(({ click, accessibleName, ...control }) => control),
+      controls: layout.controls.map(({ click, ...control }) => control),
     });
   });
 

@@ -65,8 +65,7 @@ StoredLayout ReadStoredLayout(const std::string& path) {
             {dentaku::win32::WideFromUtf8(name),
              dentaku::win32::WideFromUtf8(
                  QtClass(ui, Match(ui, "<widget class=\"([\\w:]+)\" name=\"" + name + "\">"))),
-             RectIn(element), StringProperty(element, "text"),
-             StringProperty(element, "accessibleName")});
+             RectIn(element), StringProperty(element, "text")});
     }
     return layout;
 }

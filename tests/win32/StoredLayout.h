@@ -12,7 +12,6 @@ struct StoredControl {
     std::wstring widgetClass;
     RECT rect; // left, top, right, bottom in the client area at 96 dots per inch
     std::wstring caption;
-    std::wstring accessibleName;
 };
 
 struct StoredLayout {

@@ -1,12 +1,14 @@
 // The Windows window and application, driven in this process as a user would: the layout against
 // the Designer file itself (StoredLayout.cpp reads it apart from the build, as the oracle), the
-// error report, the decimal separator and the accessible names. What the keys do is the
-// behaviour contract's (contract_test.cpp).
+// error report, the decimal separator and the accessible names of the layout's description.
+// What the keys do is the behaviour contract's (contract_test.cpp).
 #include "StoredLayout.h"
 #include "WindowDriver.h"
 #include "WindowFixture.h"
 #include "win32/Text.h"
 #include "win32/WideLayout.h"
+
+#include "layout/Unit1Layout.h"
 
 #include <gtest/gtest.h>
 
@@ -219,11 +221,14 @@ TEST_F(WindowTest, MegabyteEntryFailsEveryKeyAndLosesNothing) {
     EXPECT_EQ(Entry(), L"5");
 }
 
-TEST_F(WindowTest, ControlsHaveTheStoredAccessibleNames) {
-    const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
+// Every front end gives its controls the accessible names of the layout's description, which
+// the generator's test checks against the stored layout.
+TEST_F(WindowTest, ControlsHaveTheDescribedAccessibleNames) {
+    const auto& stored = dentaku::layout::kForm1.controls;
     const auto controls = ControlsInTabOrder();
+    ASSERT_EQ(controls.size(), stored.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        SCOPED_TRACE(dentaku::win32::Utf8FromWide(stored.controls[i].name));
+        SCOPED_TRACE(stored[i].name);
         IAccessible* accessible = nullptr;
         ASSERT_EQ(AccessibleObjectFromWindow(controls[i], static_cast<DWORD>(OBJID_CLIENT),
                                              IID_IAccessible,
@@ -234,7 +239,8 @@ TEST_F(WindowTest, ControlsHaveTheStoredAccessibleNames) {
         self.lVal = CHILDID_SELF;
         BSTR name = nullptr;
         EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
-        EXPECT_EQ(std::wstring(name ? name : L""), stored.controls[i].accessibleName);
+        EXPECT_EQ(std::wstring(name ? name : L""),
+                  dentaku::win32::WideFromUtf8(stored[i].accessibleName));
         SysFreeString(name);
         IAccessible* standard = nullptr;
         ASSERT_EQ(CreateStdAccessibleObject(controls[i], static_cast<LONG>(OBJID_CLIENT),

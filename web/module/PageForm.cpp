@@ -1,7 +1,6 @@
 #include "PageForm.h"
 
-#include "ClickHandlers.h"
-
+#include "shell/ClickHandlers.h"
 #include "shell/DecimalSeparator.h"
 #include "shell/KeyPress.h"
 #include "shell/ReportText.h"
@@ -11,7 +10,7 @@
 namespace dentaku::web {
 
 ClickResult PageForm::Click(std::string_view control, std::string_view entryText) {
-    const auto key = ClickKey(control);
+    const auto key = shell::ClickKey(control);
     if (!key)
         return {ClickResult::EntryKept, {}};
     report_.reset();

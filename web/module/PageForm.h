@@ -11,6 +11,7 @@
 namespace dentaku::web {
 
 // What a click did: the entry box keeps its text, or takes `text`, or the page reports `text`.
+// The page's script reads the outcome by the codes that the build exports to it from here.
 struct ClickResult {
     enum Outcome { EntryKept = 0, EntryChanged = 1, Reported = 2 } outcome;
     std::string text;

@@ -2,13 +2,17 @@
 // functions of strings. Texts go into the module's memory as UTF-8 (the locale's separator as
 // UTF-16) in buffers allocated there and freed after the call; a text coming back waits in the
 // module until the next call.
-import createDentakuModule from './dentaku.js';
+import createDentakuModule, { Outcome } from './dentaku.js';
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// What a click did to the entry box, by the module's outcome codes.
-const OUTCOMES = ['kept', 'changed', 'reported'];
+// What a click did to the entry box, by the codes that the module defines and exports.
+const OUTCOMES = new Map([
+  [Outcome.EntryKept, 'kept'],
+  [Outcome.EntryChanged, 'changed'],
+  [Outcome.Reported, 'reported'],
+]);
 
 export class Engine {
   #module;
@@ -28,7 +32,7 @@ export class Engine {
   click(control, entryText) {
     const code = this.#withUtf8([control, entryText], (name, entry) =>
       this.#module._dentaku_click(name.address, name.length, entry.address, entry.length));
-    const outcome = OUTCOMES[code];
+    const outcome = OUTCOMES.get(code);
     return outcome === 'kept' ? { outcome } : { outcome, text: this.#text() };
   }
 

@@ -1,0 +1,121 @@
+"""The behaviour contract's tables (tests/contract/key_scenarios.json and keyboard.json, whose
+form tests/contract/README.md describes), read and checked for the C++ drivers. A row that is
+not of its table's form, names a key or a control the stored layout lacks, or is named like
+another stops the configuration.
+
+A new column is one line in a row reader below and one in the template contract_tables.h.in.
+"""
+
+import re
+
+from generated_files import GenerationError, read_json
+
+STEP = re.compile(r"(type|paste|key)( .*)?", re.DOTALL)
+PRESS = re.compile(r"((shift|alt)\+)?(Tab|Return|KP_Enter|space|Escape|Left|Right|Up|Down|"
+                   r"[a-z0-9])")
+# How a key's caption reads in a test's name.
+CAPTION_WORDS = {"＋": "plus", "－": "minus", "×": "times", "÷": "divide", "＝": "equals"}
+
+
+def test_name(name):
+    """A row's name in letters, digits and "_": "＋ fails on a letter" gives
+    "plus_fails_on_a_letter"."""
+    for caption, word in CAPTION_WORDS.items():
+        name = name.replace(caption, f" {word} ")
+    return re.sub(r"[^A-Za-z0-9]+", "_", name).strip("_")
+
+
+class Table:
+    """One table's rows, read with the stored layout's keys and controls at hand."""
+
+    def __init__(self, path, layout):
+        self.path = path
+        self.rows = read_json(path)
+        if not isinstance(self.rows, list) or not all(isinstance(row, dict)
+                                                       for row in self.rows):
+            raise GenerationError(f"{path}: not a list of rows")
+        self.captions = [control["caption"] for control in layout["controls"]
+                         if control["kind"] == "button"]
+        self.controls = [control["name"] for control in layout["controls"]]
+        self._test_names = set()
+
+    def fail(self, row, message):
+        raise GenerationError(f'{self.path}: "{row.get("name", "")}": {message}')
+
+    def text(self, row, member, default=None):
+        value = row.get(member, default)
+        if not isinstance(value, str):
+            self.fail(row, f'no text "{member}"' if value is None
+                      else f'"{member}" is not a text')
+        return value
+
+    def texts(self, row, member, default=None):
+        value = row.get(member, default)
+        if not isinstance(value, list) or not all(isinstance(item, str) for item in value):
+            self.fail(row, f'"{member}" is not a list of texts')
+        return value
+
+    def flag(self, row, member, default):
+        value = row.get(member, default)
+        if not isinstance(value, bool):
+            self.fail(row, f'"{member}" is neither true nor false')
+        return value
+
+    def test_name(self, row):
+        """The row's test name, which must be new among the table's."""
+        name = test_name(self.text(row, "name"))
+        if name in self._test_names:
+            raise GenerationError(f"{self.path}: two rows are named alike ({name})")
+        self._test_names.add(name)
+        return name
+
+    def key(self, row, caption, optional=False):
+        """A key's caption; an empty one when the column is optional."""
+        if caption not in self.captions and not (optional and caption == ""):
+            self.fail(row, f'the layout has no key "{caption}"')
+        return caption
+
+    def control(self, row, name, optional=False):
+        """A control's name; an empty one when the column is optional."""
+        if name not in self.controls and not (optional and name == ""):
+            self.fail(row, f'the layout has no control "{name}"')
+        return name
+
+    def step(self, row, step):
+        form = STEP.fullmatch(step)
+        if not form:
+            self.fail(row, f'a step is "type ...", "paste ..." or "key ...", not "{step}"')
+        if form.group(1) == "key":
+            self.key(row, step[len("key "):])
+        return step
+
+    def press(self, row, press):
+        if not PRESS.fullmatch(press):
+            self.fail(row, f'no key "{press}"')
+        return press
+
+
+def key_scenarios(path, layout):
+    table = Table(path, layout)
+    return [{
+        "name": table.text(row, "name"),
+        "testName": table.test_name(row),
+        "steps": [table.step(row, step) for step in table.texts(row, "steps")],
+        "entry": table.text(row, "entry"),
+        "reports": table.texts(row, "reports", []),
+        "focus": table.key(row, table.text(row, "focus", ""), optional=True),
+    } for row in table.rows]
+
+
+def keyboard(path, layout):
+    table = Table(path, layout)
+    return [{
+        "name": table.text(row, "name"),
+        "testName": table.test_name(row),
+        "focus": table.control(row, table.text(row, "focus")),
+        "entry": table.text(row, "entry", ""),
+        "press": table.press(row, table.text(row, "press")),
+        "focusAfter": table.control(row, table.text(row, "focusAfter")),
+        "pressed": table.control(row, table.text(row, "pressed"), optional=True),
+        "selectsEntry": table.flag(row, "selectsEntry", False),
+    } for row in table.rows]

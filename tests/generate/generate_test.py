@@ -1,0 +1,256 @@
+"""The generator of source files (cmake/generate): its templates, its escapes, its readers of
+the stored layout and the contract, and the faults in them that stop a configuration."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import contract_tables
+import stored_layout
+import web_edition
+from generated_files import GenerationError, Template, cpp_string, css_string, write_if_changed
+
+SOURCE_DIR = os.environ["DENTAKU_SOURCE_DIR"]
+GENERATOR = os.path.join(SOURCE_DIR, "cmake", "generate", "generate.py")
+
+
+def temporary_file(test, name, text):
+    folder = tempfile.TemporaryDirectory()
+    test.addCleanup(folder.cleanup)
+    path = os.path.join(folder.name, name)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text)
+    return path
+
+
+class TemplateTest(unittest.TestCase):
+    def test_renders_values_filters_loops_and_blocks(self):
+        values = {"title": 'a "b"', "items": ["x", "y<"], "window": {"name": "Form1"},
+                  "empty": "", "rows": [{"n": 1}, {"n": 2}]}
+        cases = [
+            ("@window.name@ @title|cpp@\n", 'Form1 "a \\"b\\""\n'),
+            ("{@items|cpp@} @items|count@ @items|html@\n", '{"x", "y<"} 2 x, y&lt;\n'),
+            ("@for row in rows@\n  @row.n@@loop.comma@ @loop.index@\n@end@\n", "  1, 0\n  2 1\n"),
+            ("[@for item in items@@item|json@@loop.comma@@end@]", '["x","y<"]'),
+            ("@if empty@\nyes\n@else@\nno\n@end@\n", "no\n"),
+            ("<b@if title@ title@end@@if not empty@ open@end@>", "<b title open>"),
+            ("@# about the template\nkept\n", "kept\n"),
+            ("@media (width > 1px) { a@b }\n", "@media (width > 1px) { a@b }\n"),
+        ]
+        for template, expected in cases:
+            with self.subTest(template=template):
+                self.assertEqual(Template(template, "t.in").render(**values), expected)
+
+    def test_faults_name_the_template_and_line(self):
+        cases = [
+            ("x\n@nothing@\n", "t.in:2: no value nothing"),
+            ("@title|shout@", "t.in:1: no filter shout"),
+            ("@items@", "t.in:1: items needs a filter to be written"),
+            ("x\n@for item in items@\n@item@\n", "t.in:2: this block has no @end@"),
+            ("@end@\n", "t.in:1: @end@ closes no block"),
+            ("@for item in title@\n@end@\n", "t.in:1: title is not a list"),
+        ]
+        for template, message in cases:
+            with self.subTest(template=template), self.assertRaises(GenerationError) as raised:
+                Template(template, "t.in").render(title="t", items=["a"])
+            self.assertEqual(str(raised.exception), message)
+
+
+class EscapeTest(unittest.TestCase):
+    def test_each_language_quotes_its_own_way(self):
+        self.assertEqual(cpp_string('a\\"\n\tb'), r'"a\\\"\n\tb"')
+        self.assertEqual(css_string('a"\\'), r'"a\"\\"')
+        markup = Template("@text|html@", "t.in").render(text='<img src="x" onerror=a&b>')
+        self.assertEqual(markup, "&lt;img src=&quot;x&quot; onerror=a&amp;b&gt;")
+
+    def test_control_characters_and_line_breaks_in_css_cannot_be_written(self):
+        for write, text in ((cpp_string, "a\x01"), (css_string, "a\nb")):
+            with self.subTest(text=text), self.assertRaises(GenerationError):
+                write(text)
+
+
+class WriteIfChangedTest(unittest.TestCase):
+    def test_a_file_that_holds_the_text_already_is_left_alone(self):
+        path = temporary_file(self, "out.h", "same\n")
+        os.utime(path, ns=(1, 1))
+        write_if_changed(path, "same\n")
+        self.assertEqual(os.stat(path).st_mtime_ns, 1)
+        write_if_changed(path, "new\n")
+        with open(path, encoding="utf-8") as file:
+            self.assertEqual(file.read(), "new\n")
+
+
+# A window with one key, in which each fault below is made.
+SMALL_UI = """<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>TForm1</class>
+ <widget class="QMainWindow" name="Form1">
+  <property name="geometry">
+   <rect><x>1</x><y>2</y><width>30</width><height>40</height></rect>
+  </property>
+  <property name="font"><font><family>Sans</family><pointsize>9</pointsize></font></property>
+  <widget class="QPushButton" name="Button1">
+   <property name="geometry">
+    <rect><x>3</x><y>4</y><width>5</width><height>6</height></rect>
+   </property>
+   <property name="text"><string>&lt;M+&gt;</string></property>
+  </widget>
+ </widget>
+ <tabstops><tabstop>Button1</tabstop></tabstops>
+ <connections>
+  <connection>
+   <sender>Button1</sender><signal>clicked()</signal>
+   <receiver>Form1</receiver><slot>Button1Click()</slot>
+  </connection>
+ </connections>
+</ui>
+"""
+
+
+class StoredLayoutTest(unittest.TestCase):
+    def test_describes_the_window_and_its_controls_in_tab_order(self):
+        window = stored_layout.describe(os.path.join(SOURCE_DIR, "ui", "Unit1.ui"),
+                                        ["MS PGothic"])
+        self.assertEqual((window["windowClass"], window["name"], window["title"]),
+                         ("TForm1", "Form1", "Form1"))
+        self.assertEqual([window[side] for side in ("left", "top", "width", "height")],
+                         [369, 107, 230, 169])
+        self.assertEqual(window["font"], {"family": "ＭＳ Ｐゴシック", "points": 9,
+                                          "pixels": 12, "fallbacks": ["MS PGothic"]})
+        self.assertEqual(
+            [(c["name"], c["kind"], c["caption"], c["accessibleName"], c["click"])
+             for c in window["controls"]],
+            [("Edit1", "edit", "", "入力", ""),
+             ("Button1", "button", "＋", "プラス", "Button1Click"),
+             ("Button2", "button", "＝", "イコール", "Button2Click"),
+             ("Button3", "button", "－", "マイナス", "Button3Click"),
+             ("Button4", "button", "×", "かける", "Button4Click"),
+             ("Button5", "button", "÷", "わる", "Button5Click"),
+             ("Button6", "button", "AC", "AC オールクリア", "Button6Click")])
+        self.assertEqual([window["controls"][1][side] for side in ("left", "top", "width",
+                                                                   "height")], [24, 48, 33, 33])
+
+    def test_a_caption_in_letters_or_digits_leads_a_keys_accessible_name(self):
+        cases = [
+            (("button", "AC", "オールクリア"), "AC オールクリア"),
+            (("button", "M+", "メモリー"), "M+ メモリー"),
+            (("button", "＋", "プラス"), "プラス"),
+            (("button", "AC", "AC を押す"), "AC を押す"),
+            (("button", "AC", ""), "AC"),
+            (("edit", "12", "入力"), "入力"),
+        ]
+        for arguments, name in cases:
+            with self.subTest(arguments=arguments):
+                self.assertEqual(stored_layout.accessible_name(*arguments), name)
+
+    def test_a_ui_that_cannot_be_read_in_full_stops(self):
+        cases = [
+            (("</ui>", "</widget>"), "cannot be read"),
+            (("<class>TForm1</class>", ""), "no window"),
+            (("<tabstop>Button1</tabstop>", "<tabstop>Button9</tabstop>"),
+             "the tab stop Button9 names no control"),
+            (('class="QPushButton"', 'class="QCheckBox"'),
+             "Button1 is a QCheckBox, a kind of control the description has no name for"),
+            (("<x>3</x>", "<x>three</x>"), "no geometry for Button1"),
+            (("<pointsize>9</pointsize>", ""), "no window font"),
+        ]
+        for (old, new), message in cases:
+            with self.subTest(message=message):
+                path = temporary_file(self, "Unit1.ui", SMALL_UI.replace(old, new, 1))
+                with self.assertRaises(GenerationError) as raised:
+                    stored_layout.describe(path, [])
+                self.assertTrue(str(raised.exception).startswith(f"{path}: "))
+                self.assertIn(message, str(raised.exception))
+
+    def test_a_small_window_is_described_with_its_markup_as_text(self):
+        path = temporary_file(self, "Unit1.ui", SMALL_UI)
+        key = stored_layout.describe(path, [])["controls"][0]
+        self.assertEqual((key["caption"], key["accessibleName"], key["click"]),
+                         ("<M+>", "<M+>", "Button1Click"))
+
+
+LAYOUT = {"controls": [
+    {"name": "Edit1", "kind": "edit", "caption": ""},
+    {"name": "Button1", "kind": "button", "caption": "＋"},
+]}
+
+
+class ContractTablesTest(unittest.TestCase):
+    def table(self, rows):
+        return temporary_file(self, "table.json", json.dumps(rows, ensure_ascii=False))
+
+    def test_rows_become_test_cases_named_in_letters(self):
+        path = self.table([{"name": "＋ fails on 'a'", "steps": ["type a", "key ＋"],
+                            "entry": "a", "reports": ["r"]}])
+        self.assertEqual(contract_tables.key_scenarios(path, LAYOUT), [{
+            "name": "＋ fails on 'a'", "testName": "plus_fails_on_a",
+            "steps": ["type a", "key ＋"], "entry": "a", "reports": ["r"], "focus": ""}])
+
+    def test_a_row_out_of_form_stops(self):
+        scenario = {"name": "one", "steps": ["type 1"], "entry": "1"}
+        press = {"name": "one", "focus": "Edit1", "press": "Tab", "focusAfter": "Button1",
+                 "pressed": ""}
+        cases = [
+            (contract_tables.key_scenarios, [scenario, scenario],
+             "two rows are named alike (one)"),
+            (contract_tables.key_scenarios, [{**scenario, "steps": ["key ×"]}],
+             '"one": the layout has no key "×"'),
+            (contract_tables.key_scenarios, [{**scenario, "steps": ["key"]}],
+             '"one": the layout has no key ""'),
+            (contract_tables.key_scenarios, [{**scenario, "steps": ["click 1"]}],
+             '"one": a step is "type ...", "paste ..." or "key ...", not "click 1"'),
+            (contract_tables.key_scenarios, [{**scenario, "focus": "AC"}],
+             '"one": the layout has no key "AC"'),
+            (contract_tables.key_scenarios, [{"name": "one", "steps": []}],
+             '"one": no text "entry"'),
+            (contract_tables.keyboard, [{**press, "focusAfter": "Button7"}],
+             '"one": the layout has no control "Button7"'),
+            (contract_tables.keyboard, [{**press, "press": "ctrl+Tab"}],
+             '"one": no key "ctrl+Tab"'),
+            (contract_tables.keyboard, [{**press, "selectsEntry": "yes"}],
+             '"one": "selectsEntry" is neither true nor false'),
+        ]
+        for read, rows, message in cases:
+            path = self.table(rows)
+            with self.subTest(message=message), self.assertRaises(GenerationError) as raised:
+                read(path, LAYOUT)
+            self.assertEqual(str(raised.exception), f"{path}: {message}")
+
+
+class WebEditionTest(unittest.TestCase):
+    def test_outcome_codes_are_read_from_the_modules_enum(self):
+        header = os.path.join(SOURCE_DIR, "web", "module", "PageForm.h")
+        self.assertEqual(web_edition.click_outcomes(header), [
+            {"name": "EntryKept", "code": 0}, {"name": "EntryChanged", "code": 1},
+            {"name": "Reported", "code": 2}])
+        implicit = temporary_file(self, "a.h", "enum Outcome { A, B = 5, C, };")
+        self.assertEqual([outcome["code"] for outcome in web_edition.click_outcomes(implicit)],
+                         [0, 5, 6])
+
+    def test_a_missing_name_in_the_desktop_entry_stops(self):
+        entry = temporary_file(self, "a.desktop", "[Desktop Entry]\nName=Dentaku\n")
+        with self.assertRaises(GenerationError) as raised:
+            web_edition.desktop_entry_values(entry, ("Name", "Comment"))
+        self.assertEqual(str(raised.exception), f"{entry} has no Comment")
+
+
+class CommandTest(unittest.TestCase):
+    def test_a_fault_stops_with_its_message_and_writes_nothing(self):
+        layout = temporary_file(self, "layout.json", json.dumps(LAYOUT))
+        rows = temporary_file(self, "keys.json",
+                              '[{"name": "x", "steps": ["key ÷"], "entry": ""}]')
+        header = os.path.join(os.path.dirname(layout), "Tables.h")
+        run = subprocess.run(
+            [sys.executable, "-B", GENERATOR, "contract", "--layout", layout, "--key-scenarios",
+             rows, "--keyboard", rows, "--header", header],
+            capture_output=True, text=True, check=False)
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.stderr, f'{rows}: "x": the layout has no key "÷"\n')
+        self.assertFalse(os.path.exists(header))
+
+
+if __name__ == "__main__":
+    unittest.main()
