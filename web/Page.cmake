@@ -62,7 +62,6 @@ function(dentaku_page_controls json out)
 endfunction()
 
 function(dentaku_page_layout_css json out)
-    string(JSON window_name GET "${json}" name)
     string(JSON width GET "${json}" width)
     string(JSON height GET "${json}" height)
     string(JSON family GET "${json}" font family)
@@ -79,12 +78,12 @@ function(dentaku_page_layout_css json out)
         endforeach()
     endif()
 
-    set(css "/* The window's stored layout, ui/Unit1.ui, as the build describes it. */
-#${window_name} {
-  width: ${width}px;
-  height: ${height}px;
-  font-family: ${families}, sans-serif;
-  font-size: ${pixels}px;
+    set(css "/* The window's stored layout, ui/Unit1.ui, as the build describes it: the window's
+   outer size and font, which the page's rules take up, and each control's place. */
+:root {
+  --layout-width: ${width}px;
+  --layout-height: ${height}px;
+  --layout-font: ${pixels}px ${families}, sans-serif;
 }
 ")
     string(JSON count LENGTH "${json}" controls)

@@ -1,4 +1,4 @@
-// The module's entry points, called by the page's script (web/src/engine.js). Texts come in
+// The module's entry points, called by the page's script (web/page/engine.js). Texts come in
 // as UTF-8, or UTF-16 for the locale's separator, in buffers that the page allocates with
 // malloc and frees; a text going out waits in the module until the next call, and the page
 // reads it through dentaku_text and dentaku_text_length.
