@@ -25,8 +25,12 @@ bindKeyboard(controls);
 
 followLocale(() => {
   document.title = localeTitle(root);
-  form.setLocaleSeparator(localeDecimalSeparator());
+  form.setLocaleSeparator(localeDecimalSeparator);
 });
+// The browser's first number format costs Chromium tens of milliseconds (it gathers every locale
+// it knows first), once per page: spent after the window is drawn, while the module loads, not
+// before the window shows or the first key's answer.
+requestAnimationFrame(() => setTimeout(localeDecimalSeparator));
 
 engineLoading.then(
   () => mainWindow.setAttribute('aria-busy', 'false'),
