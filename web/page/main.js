@@ -6,6 +6,7 @@ import { Engine } from './engine.js';
 import { Form, messageOf } from './form.js';
 import { bindKeyboard } from './keyboard.js';
 import { followLocale, localeDecimalSeparator, localeTitle } from './locale.js';
+import { showPresses } from './pressed.js';
 import { Report } from './report.js';
 
 // First of all, so that the module compiles while the rest is set up.
@@ -22,6 +23,7 @@ const report = new Report(document.getElementById('report'),
                           document.getElementById('report-backdrop'));
 const form = new Form(entry, keys, engineLoading, report);
 bindKeyboard(controls);
+showPresses([...keys, document.getElementById('report-ok')]);
 
 followLocale(() => {
   document.title = localeTitle(root);
