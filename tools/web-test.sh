@@ -2,8 +2,9 @@
 # The web edition's step: installs what the role web needs, builds the site with the web preset
 # (build/web/site/ and build/web/dentaku-<version>-web.zip) and runs every test of that build:
 # the engine's and the shell's tests under Node, the behaviour contract and the page's checks
-# in headless Chromium and Firefox, and the web benchmark's smoke run. The npm packages come
-# from package-lock.json (npm ci, the tests' first step).
+# in headless Chromium and Firefox (on emulated phones too), Lighthouse's audit, and the web
+# benchmark's smoke run. The npm packages come from package-lock.json (npm ci, the tests' first
+# step).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
