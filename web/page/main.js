@@ -30,8 +30,8 @@ followLocale(() => {
   form.setLocaleSeparator(localeDecimalSeparator);
 });
 // The browser's first number format costs Chromium tens of milliseconds (it gathers every locale
-// it knows first), once per page: spent after the window is drawn, while the module loads, not
-// before the window shows or the first key's answer.
+// it knows first), once per page process: spent after the window is drawn, while the module
+// loads, rather than before the window shows.
 requestAnimationFrame(() => setTimeout(localeDecimalSeparator));
 
 engineLoading.then(
