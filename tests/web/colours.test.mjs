@@ -3,17 +3,15 @@
 // borders and the focus by at least 3 : 1, the focus shows on every control, an accessibility
 // audit finds nothing, and the browser's theme colour is the caption's of that scheme.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { before, describe, test } from 'node:test';
 
+import { accessibilityViolations } from './accessibility.mjs';
 import { testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
 import { COLOUR_SCHEMES, FIREFOX_COLOUR_PREFS, emulateColours } from './screens.mjs';
 import { browserSession } from './session.mjs';
 
 const { browserName, site } = testSettings();
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 // The contrast ratio of two colours given as the browser computes them ("rgb(…)" or
 // "rgba(…)", opaque), by WCAG's relative luminance.
@@ -50,20 +48,6 @@ async function colourPairs(page) {
   });
 }
 
-async function audit(page) {
-  return page.evaluate(async (source) => {
-    if (!window.axe) {
-      // Evaluated by the browser's automation, which the page's policy does not govern.
-      (0, eval)(source);
-    }
-    const results = await window.axe.run(document, {
-      runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
-    });
-    return results.violations.map((violation) =>
-      `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-  }, axeSource);
-}
-
 for (const scheme of COLOUR_SCHEMES) {
   describe(`the page in ${browserName} in ${scheme} colours`, () => {
     const session = browserSession(browserName, site, { firefoxPrefs: FIREFOX_COLOUR_PREFS[scheme] });
@@ -91,9 +75,9 @@ for (const scheme of COLOUR_SCHEMES) {
         const ratio = contrast(foreground, background);
         assert.ok(ratio >= least, `${what}: ${foreground} on ${background} is ${ratio.toFixed(2)} : 1`);
       }
-      assert.deepEqual(await audit(page), []);
+      assert.deepEqual(await accessibilityViolations(page), []);
       await page.keyboard.press('Enter');
-      assert.deepEqual(await audit(page), []);
+      assert.deepEqual(await accessibilityViolations(page), []);
     });
 
     test('shows the focus on every control, apart from the face', async () => {
