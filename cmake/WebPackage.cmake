@@ -5,10 +5,10 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(DENTAKU_WEB_ZIP ${CMAKE_BINARY_DIR}/dentaku-${PROJECT_VERSION}-web.zip)
-# The module's two files are made by linking dentaku_web_module, on which the zip depends as a
-# target (its dentaku.js names the link's time); every other file is named itself.
+# The module is made by linking dentaku_web_module, on which the zip depends as a target; every
+# other file is named itself.
 set(site_files ${DENTAKU_SITE_FILES})
-list(REMOVE_ITEM site_files dentaku.js dentaku.wasm)
+list(REMOVE_ITEM site_files dentaku.wasm)
 list(TRANSFORM site_files PREPEND ${DENTAKU_SITE_DIR}/)
 add_custom_command(
     OUTPUT ${DENTAKU_WEB_ZIP}

@@ -51,11 +51,11 @@ role_packages() {
     # differ, with the tools it reads packages, archives and executables through.
     release) echo git faketime locales diffoscope-minimal python3-debian binutils-multiarch \
         libarchive-tools unzip xxd xz-utils zstd ;;
-    # The web edition: the engine in WebAssembly (Emscripten, which needs Node), its icons, the
-    # generator and the zip (Python), the browsers its tests and benchmarks drive headless. npm comes with the
-    # machine's Node.
-    web) echo cmake ninja-build googletest emscripten nodejs python3 librsvg2-bin imagemagick \
-        chromium firefox-esr fonts-ipafont-gothic ;;
+    # The web edition: the engine in WebAssembly (Emscripten, which needs Node), the page's
+    # script bundled into one file (esbuild), its icons, the generator and the zip (Python), the
+    # browsers its tests and benchmarks drive headless. npm comes with the machine's Node.
+    web) echo cmake ninja-build googletest emscripten esbuild nodejs python3 librsvg2-bin \
+        imagemagick chromium firefox-esr fonts-ipafont-gothic ;;
     # npm, for a Node that comes without it: Debian's does, while a Node that brings its own
     # (NodeSource's) conflicts with Debian's npm. Asked for only where no npm is found.
     npm) echo npm ;;

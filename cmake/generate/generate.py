@@ -8,9 +8,9 @@ build configures again when one changes; writes a file only when its text change
     generate.py contract --layout JSON --key-scenarios JSON --keyboard JSON --header FILE
     generate.py win32-binding --layout JSON --header FILE
     generate.py outcomes --module-header FILE --output FILE.js
-    generate.py page --layout JSON --desktop-entry FILE --page-dir DIR --site DIR
-                     --floor-template FILE --floor DIR --version VERSION
-                     --content-security-policy DIRECTIVE... --preload FILE... --cached FILE...
+    generate.py page --layout JSON --desktop-entry FILE --page-dir DIR --colours JSON
+                     --site DIR --out DIR --floor-template FILE --version VERSION
+                     --content-security-policy DIRECTIVE... --cached FILE...
 
 A fault in an input stops it with a message on the error output and the exit status 1.
 """
@@ -60,6 +60,11 @@ def make_page(arguments):
     window = read_json(arguments.layout)
     entry = web_edition.desktop_entry_values(arguments.desktop_entry,
                                              ("Name", "Name[ja]", "Comment"))
+    colours = web_edition.page_colours(arguments.colours)
+    colour = {item["name"]: item for item in colours}
+    for needed in ("caption", "face"):
+        if needed not in colour:
+            raise GenerationError(f"{arguments.colours} has no colour {needed}")
     # The page's own templates have placeholders of the configure step's kind, each standing
     # for a text already in the language of the file it goes into.
     values = {
@@ -72,25 +77,33 @@ def make_page(arguments):
         "WINDOW_TITLE": html_text(window["title"]),
         "CONTROLS": Template.load("page_controls.html.in").render(controls=[
             {**control, "isEdit": control["kind"] == "edit"} for control in window["controls"]]),
-        "PRELOADS": Template.load("page_preloads.html.in").render(
-            modules=arguments.preload).removesuffix("\n"),
         "CONTENT_SECURITY_POLICY": html_text("; ".join(arguments.content_security_policy)),
         "VERSION": arguments.version,
         "CACHED_FILES": "[" + ", ".join(map(json_string, arguments.cached)) + "]",
+        # The theme colour is the caption's, which the system's title bar takes over when the
+        # page is installed; the installed page's background is the window's face.
+        "THEME_COLOR": colour["caption"]["light"],
+        "THEME_COLOR_DARK": colour["caption"]["dark"],
+        "BACKGROUND_COLOR": colour["face"]["light"],
     }
 
     def page(template):
         return Template.load(os.path.join(arguments.page_dir, template)).render(**values)
 
     site = arguments.site
-    write_if_changed(os.path.join(site, "index.html"), page("index.html.in"))
     write_if_changed(os.path.join(site, "manifest.json"), page("manifest.json.in"))
     write_if_changed(os.path.join(site, "sw.js"), page("sw.js.in"))
-    # One style sheet, one request: the page's style, then the stored layout's.
-    write_if_changed(os.path.join(site, "style.css"), page("style.css") + "\n" +
-                     Template.load("page_layout.css.in").render(window=window))
-    write_if_changed(os.path.join(arguments.floor, "index.html"),
+    # The page and the benchmark's floor, whose style and script the build writes into them once
+    # it has minified the one and bundled the other (inline_page.py).
+    out = arguments.out
+    write_if_changed(os.path.join(out, "index.html.in"), page("index.html.in"))
+    write_if_changed(os.path.join(out, "bare.html.in"),
                      Template.load(arguments.floor_template).render(**values))
+    # One style sheet: the page's colours, its own rules, then the stored layout's.
+    write_if_changed(os.path.join(out, "style.css"),
+                     Template.load("page_colours.css.in").render(colours=colours) + "\n" +
+                     page("style.css") + "\n" +
+                     Template.load("page_layout.css.in").render(window=window))
 
 
 COMMANDS = {
@@ -129,11 +142,10 @@ def parse_arguments():
     outcomes.add_argument("--output", required=True)
 
     page = commands.add_parser("page")
-    for option in ("--layout", "--desktop-entry", "--page-dir", "--site", "--floor-template",
-                   "--floor", "--version"):
+    for option in ("--layout", "--desktop-entry", "--page-dir", "--colours", "--site", "--out",
+                   "--floor-template", "--version"):
         page.add_argument(option, required=True)
     page.add_argument("--content-security-policy", nargs="+", required=True)
-    page.add_argument("--preload", nargs="+", required=True)
     page.add_argument("--cached", nargs="+", required=True)
     return parser.parse_args()
 

@@ -1,10 +1,11 @@
 """What the web edition's page and module take from elsewhere: the application's names from its
-desktop entry, and the codes by which the module tells the page what a click did.
+desktop entry, the page's colours, and the codes by which the module tells the page what a click
+did.
 """
 
 import re
 
-from generated_files import GenerationError, read_text
+from generated_files import GenerationError, read_json, read_text
 
 
 def desktop_entry_values(path, keys):
@@ -37,3 +38,24 @@ def click_outcomes(header_path):
         code = int(form.group(2)) if form.group(2) else code + 1
         outcomes.append({"name": form.group(1), "code": code})
     return outcomes
+
+
+# A colour as CSS writes it: a name, #rrggbb or a function such as rgb(0 0 0 / 15%); nothing
+# that could end the declaration it stands in.
+COLOUR = re.compile(r"#[0-9a-fA-F]{3,8}|[a-z]+(\([0-9a-z .,%/-]*\))?")
+
+
+def page_colours(path):
+    """The page's colours, each named once with its light and its dark value, in order:
+    [{"name": "face", "light": "#f0f0f0", "dark": "#2b2b2b"}, ...]."""
+    colours = []
+    for name, schemes in read_json(path).items():
+        if not re.fullmatch(r"[a-z][a-z0-9-]*", name):
+            raise GenerationError(f"{path}: {name!r} is not a colour's name")
+        if not isinstance(schemes, dict) or set(schemes) != {"light", "dark"}:
+            raise GenerationError(f"{path}: {name} has not exactly a light and a dark value")
+        for value in schemes.values():
+            if not isinstance(value, str) or not COLOUR.fullmatch(value):
+                raise GenerationError(f"{path}: {name}: {value!r} is not a colour")
+        colours.append({"name": name, **schemes})
+    return colours

@@ -14,8 +14,8 @@ const CHROMIUM_ARGUMENTS = [
 export const BROWSER_NAMES = ['chromium', 'firefox'];
 
 // Launches `name` ('chromium' or 'firefox') headless, with `language` as the user's preferred
-// language.
-export async function launchBrowser(name, { language = 'en-US' } = {}) {
+// language and, for Firefox, the preferences `firefoxPrefs` besides.
+export async function launchBrowser(name, { language = 'en-US', firefoxPrefs = {} } = {}) {
   if (name === 'chromium') {
     return puppeteer.launch({
       browser: 'chrome',
@@ -29,7 +29,9 @@ export async function launchBrowser(name, { language = 'en-US' } = {}) {
       browser: 'firefox',
       executablePath: '/usr/bin/firefox-esr',
       headless: true,
-      extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language },
+      extraPrefsFirefox: {
+        'intl.accept_languages': language, 'intl.locale.requested': language, ...firefoxPrefs,
+      },
     });
   }
   throw new Error(`No browser called ${name}: ${BROWSER_NAMES.join(' or ')}`);

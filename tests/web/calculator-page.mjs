@@ -1,12 +1,19 @@
 // The calculator's page as a user drives it: typing into the entry box, pasting, clicking keys
 // by their captions, and dismissing each error report with its OK button, noting its text.
-// Everything goes through the browser's own mouse and keyboard.
+// Everything goes through the browser's own mouse and keyboard, or with `touch` its touch
+// screen: taps in place of clicks.
 export class CalculatorPage {
   // The reports shown since the page was loaded, each its whole text, in order.
   reports = [];
 
-  constructor(page) {
+  constructor(page, { touch = false } = {}) {
     this.page = page;
+    this.touch = touch;
+  }
+
+  // Clicks, or taps, the element that `selector` finds.
+  async press(selector) {
+    await (this.touch ? this.page.tap(selector) : this.page.click(selector));
   }
 
   // Loads the page at `url` afresh and waits until its engine has loaded.
@@ -18,7 +25,7 @@ export class CalculatorPage {
 
   // Clicks into the entry box and selects its whole text.
   async selectEntry() {
-    await this.page.click('#Edit1');
+    await this.press('#Edit1');
     await this.pressWith('Control', 'a');
   }
 
@@ -41,7 +48,7 @@ export class CalculatorPage {
 
   // Clicks the key with `caption`, then dismisses any report it shows.
   async clickKey(caption) {
-    await this.page.click(`#${await this.keyId(caption)}`);
+    await this.press(`#${await this.keyId(caption)}`);
     await this.dismissReport();
   }
 
@@ -51,7 +58,7 @@ export class CalculatorPage {
       (dialog.open ? dialog.querySelector('#report-message').textContent : null));
     if (text !== null) {
       this.reports.push(text);
-      await this.page.click('#report-ok');
+      await this.press('#report-ok');
     }
   }
 

@@ -1,5 +1,6 @@
 // The behaviour contract's key scenarios (tests/contract/key_scenarios.json) through the real
-// page in one browser, each row its own test from a newly loaded page.
+// page in one browser, each row its own test from a newly loaded page; with DENTAKU_PHONE set,
+// on that phone of screens.mjs (Chromium only), tapping instead of clicking.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -7,10 +8,12 @@ import { before, describe, test } from 'node:test';
 
 import { testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
+import { emulatePhone } from './screens.mjs';
 import { browserSession } from './session.mjs';
 
 const { browserName, site, contract } = testSettings();
 const rows = JSON.parse(readFileSync(join(contract, 'key_scenarios.json'), 'utf8'));
+const phone = process.env.DENTAKU_PHONE;
 
 // One step of a row: "type TEXT", "paste TEXT" or "key CAPTION"; TEXT is all after the first
 // space, and "type" alone empties the box.
@@ -26,12 +29,16 @@ async function runStep(calculator, step) {
   }
 }
 
-describe(`the key scenarios in ${browserName}`, () => {
+describe(`the key scenarios in ${browserName}${phone ? ` on a ${phone}` : ''}`, () => {
   const session = browserSession(browserName, site, { clipboard: true });
   let calculator;
 
   before(async () => {
-    calculator = new CalculatorPage(await session.browser.newPage());
+    const page = await session.browser.newPage();
+    if (phone) {
+      await emulatePhone(page, phone);
+    }
+    calculator = new CalculatorPage(page, { touch: Boolean(phone) });
   });
 
   for (const row of rows) {

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { resolvePackage } from '../../tools/npm-packages.mjs';
+import { accessibilityViolations } from './accessibility.mjs';
 import { launchBrowser, testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
 import { serve } from './server.mjs';
@@ -17,7 +17,6 @@ import { browserSession } from './session.mjs';
 
 const { browserName, site, layout: layoutFile } = testSettings();
 const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
-const axeSource = readFileSync(resolvePackage('axe-core/axe.min.js'), 'utf8');
 
 // Notes every breach of the content policy and every uncaught error of the page.
 async function watchPage(page) {
@@ -238,17 +237,7 @@ describe(`the page in ${browserName}`, () => {
 
   test('passes an accessibility audit, with and without the report', async () => {
     await calculator.load(`${session.server.origin}/`);
-    const audit = () => page.evaluate(async (source) => {
-      if (!window.axe) {
-        // Evaluated by the browser's automation, which the page's policy does not govern.
-        (0, eval)(source);
-      }
-      const results = await window.axe.run(document, {
-        runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'],
-      });
-      return results.violations.map((violation) =>
-        `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-    }, axeSource);
+    const audit = () => accessibilityViolations(page);
     assert.deepEqual(await audit(), []);
     await calculator.type('abc');
     await page.click('#Button1');

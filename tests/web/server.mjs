@@ -1,9 +1,11 @@
 // A static web server on the loopback for the browser tests and the benchmarks: it serves a
-// folder as any static host would (index.html for a folder, the usual media types, 404 for
-// what is not there) and can be stopped, which is how a test cuts the network.
+// folder as any static host would (index.html for a folder, the usual media types, gzipped for
+// a browser that takes it, 404 for what is not there) and can be stopped, which is how a test
+// cuts the network.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const MEDIA_TYPES = {
   '.css': 'text/css; charset=utf-8',
@@ -36,11 +38,16 @@ export async function serve(folders) {
       if ((await stat(file)).isDirectory()) {
         file = join(file, 'index.html');
       }
-      const body = await readFile(file);
-      response.writeHead(200, {
+      let body = await readFile(file);
+      const headers = {
         'Content-Type': MEDIA_TYPES[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
-      });
+      };
+      if (extname(file) !== '.png' && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        body = gzipSync(body);
+        headers['Content-Encoding'] = 'gzip';
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' });

@@ -5,15 +5,15 @@ import { after, before } from 'node:test';
 import { allowClipboard, launchBrowser } from './browser.mjs';
 import { serve } from './server.mjs';
 
-// Serves `site` and launches the browser `name` (with `language` as the user's language, and
-// the clipboard allowed to the site's pages when `clipboard` is set) for the tests of the
-// enclosing describe(). Returns the session, whose `server` and `browser` are there once its
-// before() hook has run; hooks the caller adds after this call run after it.
-export function browserSession(name, site, { language, clipboard = false } = {}) {
+// Serves `site` and launches the browser `name` (with `language` as the user's language, the
+// clipboard allowed to the site's pages when `clipboard` is set, and Firefox's `firefoxPrefs`)
+// for the tests of the enclosing describe(). Returns the session, whose `server` and `browser`
+// are there once its before() hook has run; hooks the caller adds after this call run after it.
+export function browserSession(name, site, { language, clipboard = false, firefoxPrefs } = {}) {
   const session = { server: null, browser: null };
   before(async () => {
     session.server = await serve({ '/': site });
-    session.browser = await launchBrowser(name, { language });
+    session.browser = await launchBrowser(name, { language, firefoxPrefs });
     if (clipboard) {
       await allowClipboard(name, session.browser, session.server.origin);
     }

@@ -27,9 +27,10 @@ export class Form {
   }
 
   // The locale's decimal separator, from which the calculator takes the one it reads and
-  // writes numbers with.
-  setLocaleSeparator(separator) {
-    this.#withEngine((engine) => engine.setLocaleSeparator(separator), null);
+  // writes numbers with: `readSeparator` gives it, called once the engine has loaded and
+  // before any key that comes later runs.
+  setLocaleSeparator(readSeparator) {
+    this.#withEngine((engine) => engine.setLocaleSeparator(readSeparator()), null);
   }
 
   #click(key) {
