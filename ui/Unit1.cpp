@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/OuterSize.h"
+#include "ui/Utf8Text.h"
 
 #include "layout/Unit1Layout.h"
 #include "shell/KeyPress.h"
@@ -47,7 +48,7 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::Press(dentaku::Key key) {
-    const QByteArray text = Edit1->text().toUtf8();
+    const QByteArray text = dentaku::ui::Utf8Of(Edit1->text());
     const auto result = dentaku::shell::PressKey(
         calculator_, key, std::string_view(text.constData(), std::size_t(text.size())), owner_);
     if (result)

@@ -8,6 +8,8 @@
 #include "win32/Text.h"
 #include "win32/WideLayout.h"
 
+#include "shell/KeyPress.h"
+
 #include <gtest/gtest.h>
 
 #include <initguid.h>
@@ -169,6 +171,33 @@ TEST_F(WindowTest, FailingKeyShowsOneErrorBoxAndChangesNothing) {
     Type(L"30");
     Click(form, Form1->Button2);
     EXPECT_EQ(Entry(), L"42") << "the state is as before the failing key";
+}
+
+TEST_F(WindowTest, OddCharactersReachTheBoxWhole) {
+    using namespace std::string_literals;
+    {
+        // A message that holds a NUL, through the guard that a key runs in (the window's box
+        // cannot hold a NUL, so the key is given the text): the message box shows the symbol for
+        // null in its place, and the rest of the text.
+        dentaku::Calculator calculator;
+        ErrorBoxWatcher boxes;
+        dentaku::shell::PressKey(calculator, dentaku::Key::Plus,
+                                 "1\0"
+                                 "2"s,
+                                 application);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes().front().text, L"'1\u24002' は浮動小数点数ではありません.");
+    }
+    // Half of a surrogate pair, no character, typed into the box: the report quotes it as the
+    // replacement character, and the box keeps it.
+    const std::wstring lone = {L'5', L'\xD800'};
+    SetFocus(Form1->Edit1);
+    TypeText(form, lone);
+    ErrorBoxWatcher boxes;
+    Click(form, Form1->Button1);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().front().text, L"'5\uFFFD' は浮動小数点数ではありません.");
+    EXPECT_EQ(Entry(), lone);
 }
 
 TEST_F(WindowTest, TitleIsTheExecutablesNameUpToItsFirstDot) {
