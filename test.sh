@@ -17,6 +17,7 @@ STEPS=(
     "build|build x11 wayland|cmake --workflow --preset default"
     "accessibility|build x11 accessibility|cmake --workflow --preset accessibility"
     "scaling|build x11|cmake --workflow --preset scaling"
+    "x11|build x11|cmake --workflow --preset x11"
     "package|build package package-check|cmake --workflow --preset package"
     "fresh-machine|build fresh-machine x11 wayland|cmake --workflow --preset fresh-machine"
     "static-analysis|build wine web analysis|tools/static-analysis.sh"
