@@ -1,6 +1,7 @@
 // The calculator's page as a user drives it: typing into the entry box, pasting, clicking keys
 // by their captions, and dismissing each error report with its OK button, noting its text.
 // Everything goes through the browser's own mouse and keyboard.
+
 // A picture of one white pixel, in base64.
 const ONE_PIXEL_PNG = 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4//8/AAX+Av4N70a4AAAAAElFTkSuQmCC';
 
