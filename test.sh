@@ -24,6 +24,7 @@ STEPS=(
     "build|build x11 wayland|cmake --workflow --preset default"
     "accessibility|build x11 accessibility|run_check accessibility"
     "scaling|build x11|run_check scaling"
+    "primary-selection|build x11|run_check primary-selection"
     "package|build package package-check|run_check package"
     "fresh-machine|build fresh-machine x11 wayland|run_check fresh-machine"
     "static-analysis|build wine web analysis|tools/static-analysis.sh"

@@ -5,17 +5,15 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(DENTAKU_WEB_ZIP ${CMAKE_BINARY_DIR}/dentaku-${PROJECT_VERSION}-web.zip)
-# The module is made by linking dentaku_web_module, on which the zip depends as a target; every
-# other file is named itself.
+# Every file of the site is named itself, besides the target that makes them.
 set(site_files ${DENTAKU_SITE_FILES})
-list(REMOVE_ITEM site_files dentaku.wasm)
 list(TRANSFORM site_files PREPEND ${DENTAKU_SITE_DIR}/)
 add_custom_command(
     OUTPUT ${DENTAKU_WEB_ZIP}
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/reproducible_zip.py
             --output ${DENTAKU_WEB_ZIP} --root ${DENTAKU_SITE_DIR}
             --default-date ${DENTAKU_RELEASE_DATE} ${DENTAKU_SITE_FILES}
-    DEPENDS dentaku_site dentaku_web_module ${site_files}
+    DEPENDS dentaku_site ${site_files}
             ${CMAKE_CURRENT_LIST_DIR}/reproducible_zip.py
     VERBATIM)
 add_custom_target(dentaku_web_zip ALL DEPENDS ${DENTAKU_WEB_ZIP})

@@ -22,8 +22,8 @@ role_packages() {
     build) echo "$(role_packages program)" googletest libgtest-dev libbenchmark-dev \
         libfast-float-dev libxcb1-dev pkgconf procps ;;
     # A private X server with a window manager, and the tools that find, drive and photograph
-    # windows on it.
-    x11) echo xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick procps jq \
+    # windows on it and hold its selections.
+    x11) echo xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick procps jq xclip \
         fonts-ipafont-gothic ;;
     # A session bus and the accessibility bus, read as a screen reader does.
     accessibility) echo dbus-daemon at-spi2-core python3-pyatspi ;;

@@ -59,6 +59,14 @@ running() {
     [ -f "$dir/xvfb.pid" ] && kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null
 }
 
+# The user's regional settings (the decimal separator, say) as the prefix's locale gives them. A
+# test that changes them puts them back itself, but one stopped by force (a timeout) cannot, and
+# every later program of the prefix would read them changed: each session starts and ends with
+# them reset. Wine writes them anew from the locale when they are missing.
+reset_regional_settings() {
+    "$WINE" reg delete 'HKCU\Control Panel\International' /f >/dev/null 2>&1 || true
+}
+
 case $command in
 start)
     flock -w 600 -o "$dir/lock" "$0" start-locked "$dir"
@@ -75,6 +83,7 @@ start-locked)
     # The session has no window manager, and Wine waits two seconds for one to acknowledge every
     # managed window it unmaps: the session's windows are left unmanaged.
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    reset_regional_settings
     ;;
 run)
     flock -w 600 -o "$dir/lock" "$0" start-locked "$dir"
@@ -85,6 +94,9 @@ run)
 stop)
     # Programs still running in it have a test's time to end.
     flock -w 600 -x "$dir/users" true || echo "wine-session.sh: programs still run in $dir" >&2
+    if running; then
+        DISPLAY=$(cat "$dir/display") reset_regional_settings
+    fi
     stop_wine_prefix
     if running; then
         stop_process "$(cat "$dir/xvfb.pid")"

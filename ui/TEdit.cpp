@@ -1,5 +1,7 @@
 #include "ui/TEdit.h"
 
+#include "ui/Utf8Text.h"
+
 #include "shell/FirstLine.h"
 
 #include <QContextMenuEvent>
@@ -15,7 +17,7 @@ namespace dentaku::ui {
 namespace {
 
 QString FirstLine(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = Utf8Of(text);
     const std::string_view line =
         dentaku::shell::FirstLine(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     return QString::fromUtf8(line.data(), qsizetype(line.size()));

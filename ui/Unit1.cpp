@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/OuterSize.h"
+#include "ui/Utf8Text.h"
 
 #include "layout/Unit1Layout.h"
 #include "shell/ClickHandlers.h"
@@ -66,7 +67,7 @@ void TForm1::RunHandler(std::string_view handler) {
     const auto key = dentaku::shell::HandlerKey(handler);
     if (!key)
         return;
-    const QByteArray text = Edit1->text().toUtf8();
+    const QByteArray text = dentaku::ui::Utf8Of(Edit1->text());
     const auto result = dentaku::shell::PressKey(
         calculator_, *key, std::string_view(text.constData(), std::size_t(text.size())), owner_);
     if (result)

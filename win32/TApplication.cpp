@@ -52,6 +52,13 @@ std::wstring TitleOf(std::wstring_view path) {
     return std::wstring(title.begin(), title.end());
 }
 
+// A report as the message box shows it. The box would end its text at a NUL, which a failure's
+// message may hold: a NUL shows as the symbol for null, U+2400, and the rest of the text follows.
+std::wstring BoxText(std::wstring text) {
+    std::replace(text.begin(), text.end(), L'\0', L'\u2400');
+    return text;
+}
+
 } // namespace
 
 TApplication::TApplication() : title_(TitleOf(ExecutablePath())) {}
@@ -84,7 +91,7 @@ void TApplication::Run() {
 
 void TApplication::ShowException(const dentaku::Exception& failure) {
     const std::wstring text =
-        dentaku::win32::WideFromUtf8(dentaku::shell::ReportText(failure.Message()));
+        BoxText(dentaku::win32::WideFromUtf8(dentaku::shell::ReportText(failure.Message())));
     MessageBoxW(mainForm_ ? mainForm_->Handle() : nullptr, text.c_str(), title_.c_str(),
                 MB_OK | MB_ICONERROR);
 }

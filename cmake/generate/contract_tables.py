@@ -10,8 +10,9 @@ import re
 
 from generated_files import GenerationError, read_json
 
-STEP = re.compile(r"(type|paste|key)( .*)?", re.DOTALL)
-PRESS = re.compile(r"((shift|alt)\+)?(Tab|Return|KP_Enter|space|Escape|Left|Right|Up|Down|"
+STEP = re.compile(r"(type|paste|key|copy|press)( .*)?|copy-no-text", re.DOTALL)
+# The keys that a row can press: a key's name, after a modifier or none.
+PRESS = re.compile(r"((shift|alt|ctrl)\+)?(Tab|Return|KP_Enter|space|Escape|Left|Right|Up|Down|"
                    r"[a-z0-9])")
 # How a key's caption reads in a test's name.
 CAPTION_WORDS = {"＋": "plus", "－": "minus", "×": "times", "÷": "divide", "＝": "equals"}
@@ -84,9 +85,12 @@ class Table:
     def step(self, row, step):
         form = STEP.fullmatch(step)
         if not form:
-            self.fail(row, f'a step is "type ...", "paste ..." or "key ...", not "{step}"')
+            self.fail(row, 'a step is "type ...", "paste ...", "key ...", "copy ...", '
+                      f'"copy-no-text" or "press ...", not "{step}"')
         if form.group(1) == "key":
             self.key(row, step[len("key "):])
+        elif form.group(1) == "press":
+            self.press(row, step[len("press "):])
         return step
 
     def press(self, row, press):

@@ -94,8 +94,11 @@ def make_page(arguments):
     write_if_changed(os.path.join(site, "manifest.json"), page("manifest.json.in"))
     write_if_changed(os.path.join(site, "sw.js"), page("sw.js.in"))
     # The page and the benchmark's floor, whose style and script the build writes into them once
-    # it has minified the one and bundled the other (inline_page.py).
+    # it has minified the one and bundled the other (inline_page.py), and the page's release,
+    # which its script takes in.
     out = arguments.out
+    write_if_changed(os.path.join(out, "release.js"),
+                     Template.load("page_release.js.in").render(version=arguments.version))
     write_if_changed(os.path.join(out, "index.html.in"), page("index.html.in"))
     write_if_changed(os.path.join(out, "bare.html.in"),
                      Template.load(arguments.floor_template).render(**values))

@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -419,6 +420,56 @@ void ApplicationTest::megabytePasteFailsEveryKeyAndChangesNothing() {
 
     Run({"30", "＝"});
     QCOMPARE(Edit1()->text(), QStringLiteral("42"));
+}
+
+void ApplicationTest::oddCharactersReachTheBoxWhole_data() {
+    QTest::addColumn<bool>("pasted"); // else committed by an input method
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("report");
+    const QString nul = QString(QChar(0));
+    const QString lone = QString(QChar(0xD800)); // half of a surrogate pair: no character
+    const QString replacement = QString(QChar::ReplacementCharacter);
+    const QString notANumber = QStringLiteral("' は浮動小数点数ではありません.");
+    QTest::newRow("a pasted NUL") << true << "1" + nul + "2\nx"
+                                  << "1" + nul + "2"
+                                  << "'1" + nul + "2" + notANumber;
+    QTest::newRow("a pasted lone surrogate")
+        << true << "3" + lone << "3" + replacement << "'3" + replacement + notANumber;
+    QTest::newRow("a lone surrogate from an input method")
+        << false << "4" + lone << "4" + lone << "'4" + replacement + notANumber;
+}
+
+void ApplicationTest::oddCharactersReachTheBoxWhole() {
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+    QFETCH(QString, entry);
+    QFETCH(QString, report);
+    if (pasted)
+        SKIP_ON_WAYLAND(wayland_limits::kNoClipboard);
+    ShowWindow();
+    QTest::mouseClick(Edit1(), Qt::LeftButton);
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(Edit1(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QInputMethodEvent committed;
+        committed.setCommitString(text);
+        QCoreApplication::sendEvent(Edit1(), &committed);
+    }
+    QCOMPARE(Edit1()->text(), entry);
+
+    BoxSeen seen;
+    QString shown;
+    ModalWatcher watcher([&](QWidget* box) {
+        seen = Examine(box);
+        shown = box->findChild<QPlainTextEdit*>()->toPlainText();
+    });
+    QTest::mouseClick(Key("＋"), Qt::LeftButton);
+    QCOMPARE(watcher.BoxesSeen(), 1);
+    QCOMPARE(seen.text, report);
+    QCOMPARE(shown, report);
+    QCOMPARE(Edit1()->text(), entry);
 }
 
 void ApplicationTest::failedCreationIsReportedAndEndsWithZero() {

@@ -32,6 +32,8 @@ private slots:
     void failingKeyIsReportedAndTheWindowCarriesOn();
     void megabytePasteFailsEveryKeyAndChangesNothing_data();
     void megabytePasteFailsEveryKeyAndChangesNothing();
+    void oddCharactersReachTheBoxWhole_data();
+    void oddCharactersReachTheBoxWhole();
     void failedCreationIsReportedAndEndsWithZero();
     void separatorFollowsTheLocale();
     void closingTheWindowEndsTheProgramWithZero();

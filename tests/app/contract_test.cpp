@@ -8,6 +8,7 @@
 #include "wayland_limits.h"
 
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -60,6 +61,34 @@ void TypeIntoTheEntry(const QString& text) {
     }
 }
 
+// The key of a row's `press` ("shift+Tab", "KP_Enter", "ctrl+z", "a", ...) and its modifiers.
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+Press PressOf(std::string_view press) {
+    Qt::KeyboardModifiers modifiers;
+    if (press.starts_with("shift+"))
+        modifiers |= Qt::ShiftModifier;
+    else if (press.starts_with("alt+"))
+        modifiers |= Qt::AltModifier;
+    else if (press.starts_with("ctrl+"))
+        modifiers |= Qt::ControlModifier;
+    const std::string_view name = press.substr(press.find('+') + 1);
+    const std::pair<std::string_view, Qt::Key> named[] = {
+        {"Tab", Qt::Key_Tab},     {"Return", Qt::Key_Return}, {"KP_Enter", Qt::Key_Enter},
+        {"space", Qt::Key_Space}, {"Escape", Qt::Key_Escape}, {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+    };
+    for (const auto& [keyName, key] : named)
+        if (name == keyName)
+            return {key, name == "KP_Enter" ? modifiers | Qt::KeypadModifier : modifiers};
+    // A letter or a digit: Qt's key codes for them are their upper-case characters.
+    const char c = name.front();
+    return {Qt::Key(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c), modifiers};
+}
+
 void Run(const Step& step) {
     switch (step.kind) {
     case StepKind::Type:
@@ -77,40 +106,22 @@ void Run(const Step& step) {
     case StepKind::Key:
         QTest::mouseClick(Key(step.text), Qt::LeftButton);
         break;
+    case StepKind::Copy:
+        QGuiApplication::clipboard()->setText(Text(step.text));
+        break;
+    case StepKind::CopyNoText: {
+        // What another program leaves there when it copies a picture.
+        QImage picture(1, 1, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QGuiApplication::clipboard()->setImage(picture);
+        break;
     }
-}
-
-bool HasPaste(const KeyScenario& row) {
-    for (const std::string_view step : row.steps)
-        if (ParseStep(step).kind == StepKind::Paste)
-            return true;
-    return false;
-}
-
-// The key of a row's `press` ("shift+Tab", "KP_Enter", "a", ...) and its modifiers.
-struct Press {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-
-Press PressOf(std::string_view press) {
-    Qt::KeyboardModifiers modifiers;
-    if (press.starts_with("shift+"))
-        modifiers |= Qt::ShiftModifier;
-    else if (press.starts_with("alt+"))
-        modifiers |= Qt::AltModifier;
-    const std::string_view name = press.substr(press.find('+') + 1);
-    const std::pair<std::string_view, Qt::Key> named[] = {
-        {"Tab", Qt::Key_Tab},     {"Return", Qt::Key_Return}, {"KP_Enter", Qt::Key_Enter},
-        {"space", Qt::Key_Space}, {"Escape", Qt::Key_Escape}, {"Left", Qt::Key_Left},
-        {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
-    };
-    for (const auto& [keyName, key] : named)
-        if (name == keyName)
-            return {key, name == "KP_Enter" ? modifiers | Qt::KeypadModifier : modifiers};
-    // A letter or a digit: Qt's key codes for them are their upper-case characters.
-    const char c = name.front();
-    return {Qt::Key(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c), modifiers};
+    case StepKind::Press: {
+        const Press press = PressOf(step.text);
+        QTest::keyClick(Form1->windowHandle(), press.key, press.modifiers);
+        break;
+    }
+    }
 }
 
 } // namespace
@@ -143,7 +154,7 @@ void ContractTest::keyScenarios_data() {
 
 void ContractTest::keyScenarios() {
     QFETCH(const KeyScenario*, row);
-    if (HasPaste(*row))
+    if (UsesTheClipboard(*row))
         SKIP_ON_WAYLAND(wayland_limits::kNoClipboard);
     ShowWindow();
 

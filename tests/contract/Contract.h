@@ -5,6 +5,7 @@
 #include <ostream>
 #include <span>
 #include <string_view>
+#include <utility>
 
 // The behaviour contract as the C++ drivers read it: the rows of key_scenarios.json and
 // keyboard.json (their form is in README.md beside them), made into constants by the build
@@ -39,22 +40,51 @@ inline void PrintTo(const KeyboardRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-enum class StepKind { Type, Paste, Key };
+enum class StepKind { Type, Paste, Key, Copy, CopyNoText, Press };
 
 struct Step {
     StepKind kind;
-    std::string_view text; // what is typed or pasted, or the key's caption
+    std::string_view text; // what is typed, pasted or copied, the key's caption, or the press
 };
 
-// "type 12" gives {Type, "12"}, "type" {Type, ""}, "key ＋" {Key, "＋"}; the build has checked
-// that every step is of one of the three forms.
+// "type 12" gives {Type, "12"}, "type" {Type, ""}, "key ＋" {Key, "＋"}, "press ctrl+z"
+// {Press, "ctrl+z"}, "copy-no-text" {CopyNoText, ""}; the build has checked that every step is
+// of one of the six forms.
 constexpr Step ParseStep(std::string_view step) {
     const std::size_t space = step.find(' ');
     const std::string_view verb = step.substr(0, space);
     const std::string_view text = space == std::string_view::npos ? "" : step.substr(space + 1);
-    if (verb == "paste")
-        return {StepKind::Paste, text};
-    return {verb == "key" ? StepKind::Key : StepKind::Type, text};
+    const std::pair<std::string_view, StepKind> verbs[] = {
+        {"paste", StepKind::Paste}, {"key", StepKind::Key},
+        {"copy", StepKind::Copy},   {"copy-no-text", StepKind::CopyNoText},
+        {"press", StepKind::Press},
+    };
+    for (const auto& [name, kind] : verbs)
+        if (verb == name)
+            return {kind, text};
+    return {StepKind::Type, text};
+}
+
+// Whether a row edits inside the entry box beyond typing or pasting over its whole text: it
+// presses keys in the box or copies to the clipboard itself, so that the box's caret,
+// selection, clipboard and undo decide the entry.
+constexpr bool EditsInTheBox(const KeyScenario& row) {
+    for (const std::string_view step : row.steps) {
+        const StepKind kind = ParseStep(step).kind;
+        if (kind == StepKind::Copy || kind == StepKind::CopyNoText || kind == StepKind::Press)
+            return true;
+    }
+    return false;
+}
+
+// Whether a row puts anything on the clipboard.
+constexpr bool UsesTheClipboard(const KeyScenario& row) {
+    for (const std::string_view step : row.steps) {
+        const StepKind kind = ParseStep(step).kind;
+        if (kind == StepKind::Paste || kind == StepKind::Copy || kind == StepKind::CopyNoText)
+            return true;
+    }
+    return false;
 }
 
 // The stored control with that caption or name; the build has checked that there is one.

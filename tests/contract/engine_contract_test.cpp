@@ -1,5 +1,6 @@
 // The behaviour contract on the engine, through the one dispatch point of a key: the entry box is
-// a string, typing and pasting replace it, a report is the text the application would show.
+// a string, typing and pasting replace it, a report is the text the application would show. A
+// row that edits inside the box (a caret, a selection, undo) is the box's to decide, and skipped.
 #include "contract/Tables.h"
 #include "shell/ClickHandlers.h"
 #include "shell/FirstLine.h"
@@ -25,12 +26,18 @@ public:
         case StepKind::Paste:
             entry = shell::FirstLine(step.text);
             break;
-        case StepKind::Key:
+        case StepKind::Key: {
             const auto key = shell::ClickKey(ControlWithCaption(step.text).name);
             if (!key)
                 throw std::logic_error("no handler runs the key " + std::string(step.text));
             if (const auto text = shell::PressKey(calculator_, *key, entry, *this))
                 entry = *text;
+            break;
+        }
+        case StepKind::Copy:
+        case StepKind::CopyNoText:
+        case StepKind::Press:
+            ADD_FAILURE() << "the engine has no entry box to edit in";
             break;
         }
     }
@@ -51,6 +58,9 @@ class KeyScenarioTest : public testing::TestWithParam<KeyScenario> {};
 
 TEST_P(KeyScenarioTest, OnTheEngine) {
     const KeyScenario& row = GetParam();
+    if (EditsInTheBox(row))
+        GTEST_SKIP() << "the entry box's own editing (its caret, selection, clipboard and undo): "
+                        "the engine has no box";
     EngineWindow window;
     for (const std::string_view step : row.steps)
         window.Run(ParseStep(step));

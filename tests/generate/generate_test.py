@@ -201,15 +201,18 @@ class ContractTablesTest(unittest.TestCase):
             (contract_tables.key_scenarios, [{**scenario, "steps": ["key"]}],
              '"one": the layout has no key ""'),
             (contract_tables.key_scenarios, [{**scenario, "steps": ["click 1"]}],
-             '"one": a step is "type ...", "paste ..." or "key ...", not "click 1"'),
+             '"one": a step is "type ...", "paste ...", "key ...", "copy ...", "copy-no-text" or '
+             '"press ...", not "click 1"'),
+            (contract_tables.key_scenarios, [{**scenario, "steps": ["press ctrl+F1"]}],
+             '"one": no key "ctrl+F1"'),
             (contract_tables.key_scenarios, [{**scenario, "focus": "AC"}],
              '"one": the layout has no key "AC"'),
             (contract_tables.key_scenarios, [{"name": "one", "steps": []}],
              '"one": no text "entry"'),
             (contract_tables.keyboard, [{**press, "focusAfter": "Button7"}],
              '"one": the layout has no control "Button7"'),
-            (contract_tables.keyboard, [{**press, "press": "ctrl+Tab"}],
-             '"one": no key "ctrl+Tab"'),
+            (contract_tables.keyboard, [{**press, "press": "meta+Tab"}],
+             '"one": no key "meta+Tab"'),
             (contract_tables.keyboard, [{**press, "selectsEntry": "yes"}],
              '"one": "selectsEntry" is neither true nor false'),
         ]
@@ -229,6 +232,22 @@ class WebEditionTest(unittest.TestCase):
         implicit = temporary_file(self, "a.h", "enum Outcome { A, B = 5, C, };")
         self.assertEqual([outcome["code"] for outcome in web_edition.click_outcomes(implicit)],
                          [0, 5, 6])
+
+    def test_the_pages_colours_are_read_and_a_value_that_could_end_its_rule_stops(self):
+        colours = os.path.join(SOURCE_DIR, "web", "page", "colours.json")
+        read = web_edition.page_colours(colours)
+        self.assertIn({"name": "face", "light": "#f0f0f0", "dark": "#2b2b2b"}, read)
+        self.assertIn("rgb(0 0 0 / 15%)", [colour["light"] for colour in read])
+        cases = [
+            ('{"face": {"light": "red; x: y", "dark": "#000"}}', "'red; x: y' is not a colour"),
+            ('{"face": {"light": "#fff"}}', "face has not exactly a light and a dark value"),
+            ('{"Face": {"light": "#fff", "dark": "#000"}}', "'Face' is not a colour's name"),
+        ]
+        for text, message in cases:
+            path = temporary_file(self, "colours.json", text)
+            with self.subTest(message=message), self.assertRaises(GenerationError) as raised:
+                web_edition.page_colours(path)
+            self.assertIn(message, str(raised.exception))
 
     def test_a_missing_name_in_the_desktop_entry_stops(self):
         entry = temporary_file(self, "a.desktop", "[Desktop Entry]\nName=Dentaku\n")

@@ -19,9 +19,12 @@
 namespace dentaku::shell {
 namespace {
 
+using namespace std::string_literals;
+using namespace std::string_view_literals;
+
 struct ReportCase {
-    const char* message;
-    const char* text;
+    std::string_view message;
+    std::string_view text;
 };
 
 const ReportCase kReports[] = {
@@ -34,6 +37,11 @@ const ReportCase kReports[] = {
     {"why?", "why?."},
     {"café", "café."},
     {"", ""},
+    // A NUL is a character like any other: the text goes on after it.
+    {"'1\0"
+     "2' x"sv,
+     "'1\0"
+     "2' x."sv},
 };
 
 TEST(ReportTextTest, AppendsADotAfterACharacterSortingAfterIt) {
@@ -136,12 +144,18 @@ TEST(FailureGuardTest, RunsTheActionOrReportsWhatItThrew) {
         reports.push_back(failure.Message());
     };
     int runs = 0;
+    // The entry's text, NUL and all, is in the message, which reaches the report whole.
+    const std::string withNul = "1\0"
+                                "2"s;
     EXPECT_TRUE(RunGuarded([&] { ++runs; }, report));
     EXPECT_FALSE(RunGuarded([] { throw EOverflow(); }, report));
+    EXPECT_FALSE(RunGuarded([&] { throw EConvertError(withNul); }, report));
     EXPECT_FALSE(RunGuarded([] { throw std::bad_alloc(); }, report));
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(reports,
-              (std::vector<std::string>{"浮動小数点数のオーバーフロー", std::bad_alloc().what()}));
+    const std::string quoted = "'1\0"
+                               "2' は浮動小数点数ではありません"s;
+    EXPECT_EQ(reports, (std::vector<std::string>{"浮動小数点数のオーバーフロー", quoted,
+                                                 std::bad_alloc().what()}));
 }
 
 // A click runs the key of the handler that the stored layout binds to it; the entry box's click,

@@ -2,6 +2,10 @@
 // by their captions, and dismissing each error report with its OK button, noting its text.
 // Everything goes through the browser's own mouse and keyboard, or with `touch` its touch
 // screen: taps in place of clicks.
+
+// A picture of one white pixel, in base64.
+const ONE_PIXEL_PNG = 'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4//8/AAX+Av4N70a4AAAAAElFTkSuQmCC';
+
 export class CalculatorPage {
   // The reports shown since the page was loaded, each its whole text, in order.
   reports = [];
@@ -42,8 +46,22 @@ export class CalculatorPage {
   // Pastes `text` from the clipboard over the entry box's whole text.
   async paste(text) {
     await this.selectEntry();
-    await this.page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
+    await this.copy(text);
     await this.pressWith('Control', 'v');
+  }
+
+  // Puts `text` on the clipboard, as another program copying it does.
+  async copy(text) {
+    await this.page.evaluate((copied) => navigator.clipboard.writeText(copied), text);
+  }
+
+  // Leaves a picture on the clipboard and no text, as another program does that copies one.
+  async copyNoText() {
+    await this.page.evaluate(async (png) => {
+      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+      const picture = new Blob([bytes], { type: 'image/png' });
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': picture })]);
+    }, ONE_PIXEL_PNG);
   }
 
   // Clicks the key with `caption`, then dismisses any report it shows.

@@ -8,6 +8,7 @@ import { before, describe, test } from 'node:test';
 
 import { testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
+import { pressKey } from './keys.mjs';
 import { emulatePhone } from './screens.mjs';
 import { browserSession } from './session.mjs';
 
@@ -15,8 +16,8 @@ const { browserName, site, contract } = testSettings();
 const rows = JSON.parse(readFileSync(join(contract, 'key_scenarios.json'), 'utf8'));
 const phone = process.env.DENTAKU_PHONE;
 
-// One step of a row: "type TEXT", "paste TEXT" or "key CAPTION"; TEXT is all after the first
-// space, and "type" alone empties the box.
+// One step of a row (tests/contract/README.md): "type TEXT", "paste TEXT", "key CAPTION",
+// "copy TEXT", "copy-no-text" or "press KEY"; TEXT is all after the first space.
 async function runStep(calculator, step) {
   const space = step.indexOf(' ');
   const action = space < 0 ? step : step.slice(0, space);
@@ -25,6 +26,9 @@ async function runStep(calculator, step) {
     case 'type': return calculator.type(argument);
     case 'paste': return calculator.paste(argument);
     case 'key': return calculator.clickKey(argument);
+    case 'copy': return calculator.copy(argument);
+    case 'copy-no-text': return calculator.copyNoText();
+    case 'press': return pressKey(calculator.page.keyboard, browserName, argument);
     default: throw new Error(`No step "${step}"`);
   }
 }

@@ -7,34 +7,11 @@ import { before, describe, test } from 'node:test';
 
 import { testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
+import { pressKey } from './keys.mjs';
 import { browserSession } from './session.mjs';
 
 const { browserName, site, contract } = testSettings();
 const rows = JSON.parse(readFileSync(join(contract, 'keyboard.json'), 'utf8'));
-
-// The table's key names as each browser's keyboard knows them: Chromium's by name, Firefox's
-// (through WebDriver BiDi) by WebDriver's key codes where a name has none: U+E006 is the main
-// Enter key, U+E007 the keypad's.
-const ARROWS = { Left: 'ArrowLeft', Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown' };
-const KEYS = {
-  chromium: { Return: 'Enter', KP_Enter: 'NumpadEnter', space: 'Space', ...ARROWS },
-  firefox: { Return: '\uE006', KP_Enter: '\uE007', space: ' ', ...ARROWS },
-}[browserName];
-const MODIFIERS = { shift: 'Shift', alt: 'Alt', ctrl: 'Control' };
-
-// Presses "KEY" or "MODIFIER+KEY".
-async function press(keyboard, what) {
-  const parts = what.split('+');
-  const key = parts.pop();
-  const modifiers = parts.map((part) => MODIFIERS[part]);
-  for (const modifier of modifiers) {
-    await keyboard.down(modifier);
-  }
-  await keyboard.press(KEYS[key] ?? key);
-  for (const modifier of modifiers.reverse()) {
-    await keyboard.up(modifier);
-  }
-}
 
 describe(`the keyboard table in ${browserName}`, () => {
   const session = browserSession(browserName, site);
@@ -59,7 +36,7 @@ describe(`the keyboard table in ${browserName}`, () => {
           key.addEventListener('click', () => window.clickedKeys.push(key.id));
         }
       });
-      await press(page.keyboard, row.press);
+      await pressKey(page.keyboard, browserName, row.press);
       assert.equal(await calculator.focusedId(), row.focusAfter);
       assert.deepEqual(await page.evaluate(() => window.clickedKeys),
                        row.pressed ? [row.pressed] : []);

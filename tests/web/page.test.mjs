@@ -97,15 +97,21 @@ describe(`the page in ${browserName}`, () => {
     assert.equal(await calculator.entry(), '');
   });
 
-  test('is titled Dentaku, and 電卓 for a Japanese browser', async () => {
-    await calculator.load(`${session.server.origin}/`);
-    assert.equal(await page.title(), 'Dentaku');
-    await changeLanguages(page, ['ja-JP', 'en-US']);
-    assert.equal(await page.title(), '電卓');
-    await calculator.type('x');
-    await calculator.clickKey('＋');
-    assert.equal(await page.$eval('#report-title', (title) => title.textContent), '電卓');
-  });
+  test('is titled 電卓 for a Japanese browser, with or without a region, and Dentaku for others',
+    async () => {
+      await calculator.load(`${session.server.origin}/`);
+      assert.equal(await page.title(), 'Dentaku');
+      const titles = [[['ja'], '電卓'], [['en'], 'Dentaku'], [['ja-JP', 'en-US'], '電卓'],
+        [['de-DE'], 'Dentaku'], [['en-US', 'ja'], 'Dentaku']];
+      for (const [languages, title] of titles) {
+        await changeLanguages(page, languages);
+        assert.equal(await page.title(), title, languages.join(', '));
+      }
+      await changeLanguages(page, ['ja']);
+      await calculator.type('x');
+      await calculator.clickKey('＋');
+      assert.equal(await page.$eval('#report-title', (title) => title.textContent), '電卓');
+    });
 
   test('reads the decimal separator again when the languages change', async () => {
     await calculator.load(`${session.server.origin}/`);
@@ -190,6 +196,20 @@ describe(`the page in ${browserName}`, () => {
     assert.equal(await calculator.entry(), '42');
   });
 
+  test('reports a NUL and a lone surrogate in the box whole', async () => {
+    await calculator.load(`${session.server.origin}/`);
+    // Put in by the browser's own editing, as an input method's text is: a paste keeps the NUL
+    // in Chromium only. The report's text is UTF-8 on its way through the engine, where half a
+    // surrogate pair, no character, becomes the replacement character.
+    const text = '3\u00004\uD800y';
+    await calculator.selectEntry();
+    await page.evaluate((inserted) => document.execCommand('insertText', false, inserted), text);
+    assert.equal(await calculator.entry(), text);
+    await calculator.clickKey('＋');
+    assert.deepEqual(calculator.reports, ["'3\u00004\uFFFDy' は浮動小数点数ではありません."]);
+    assert.equal(await calculator.entry(), text);
+  });
+
   test('shows markup in the box and in the report as text', async () => {
     await calculator.load(`${session.server.origin}/`);
     const markup = '<img src=x onerror="document.title=1"><script>document.title=2</script>';
@@ -245,6 +265,17 @@ describe(`the page in ${browserName}`, () => {
   });
 });
 
+describe(`the page in ${browserName} with Japanese as the browser's language`, () => {
+  // A Japanese browser may name its language without a region: "ja".
+  const session = browserSession(browserName, site, { language: 'ja' });
+
+  test('is titled 電卓', async () => {
+    const calculator = new CalculatorPage(await session.browser.newPage());
+    await calculator.load(`${session.server.origin}/`);
+    assert.equal(await calculator.page.title(), '電卓');
+  });
+});
+
 describe(`the page in ${browserName} with German as the browser's language`, () => {
   const session = browserSession(browserName, site, { language: 'de-DE' });
   let calculator;
@@ -253,8 +284,9 @@ describe(`the page in ${browserName} with German as the browser's language`, () 
     calculator = new CalculatorPage(await session.browser.newPage());
   });
 
-  test('reads and writes numbers with a decimal comma', async () => {
+  test('is titled Dentaku, and reads and writes numbers with a decimal comma', async () => {
     await calculator.load(`${session.server.origin}/`);
+    assert.equal(await calculator.page.title(), 'Dentaku');
     await calculator.type('1,5');
     await calculator.clickKey('＋');
     await calculator.type('1');

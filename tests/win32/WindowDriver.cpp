@@ -22,6 +22,7 @@ void TypeKey(HWND form, WORD virtualKey, KeyModifiers modifiers) {
     GetKeyboardState(state);
     state[VK_SHIFT] = modifiers.shift ? 0x80 : 0;
     state[VK_MENU] = modifiers.alt ? 0x80 : 0;
+    state[VK_CONTROL] = modifiers.ctrl ? 0x80 : 0;
     SetKeyboardState(state);
     // A key held with Alt comes as a system key, with the context bit (29) set.
     const UINT down = modifiers.alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
@@ -33,6 +34,7 @@ void TypeKey(HWND form, WORD virtualKey, KeyModifiers modifiers) {
     ProcessMessages(form);
     state[VK_SHIFT] = 0;
     state[VK_MENU] = 0;
+    state[VK_CONTROL] = 0;
     SetKeyboardState(state);
 }
 
@@ -43,8 +45,7 @@ void TypeText(HWND form, std::wstring_view text) {
     ProcessMessages(form);
 }
 
-void Paste(HWND form, const std::wstring& text) {
-    const HWND focus = GetFocus();
+void Copy(HWND form, const std::wstring& text) {
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     if (OpenClipboard(form)) {
         EmptyClipboard();
@@ -56,7 +57,18 @@ void Paste(HWND form, const std::wstring& text) {
         }
         CloseClipboard();
     }
-    SendMessageW(focus, WM_PASTE, 0, 0);
+}
+
+void CopyNoText(HWND form) {
+    if (OpenClipboard(form)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
+void Paste(HWND form, const std::wstring& text) {
+    Copy(form, text);
+    SendMessageW(GetFocus(), WM_PASTE, 0, 0);
     ProcessMessages(form);
 }
 

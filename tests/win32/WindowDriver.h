@@ -20,12 +20,19 @@ struct KeyModifiers {
     bool shift = false;
     bool alt = false;
     bool extended = false;
+    bool ctrl = false;
 };
 void TypeKey(HWND form, WORD virtualKey, KeyModifiers modifiers);
 
 // Types text into the control with the focus, a character at a time, as the keyboard's
 // translated characters come.
 void TypeText(HWND form, std::wstring_view text);
+
+// Puts text on the clipboard, as another program copying it does.
+void Copy(HWND form, const std::wstring& text);
+
+// Leaves the clipboard with no text, as another program does that copies a picture.
+void CopyNoText(HWND form);
 
 // Puts text on the clipboard and pastes it into the control with the focus.
 void Paste(HWND form, const std::wstring& text);

@@ -31,6 +31,37 @@ void ClickIntoTheEntry() {
     SendMessageW(Form1->Edit1, EM_SETSEL, 0, -1);
 }
 
+// The virtual key and modifiers of a row's `press` ("shift+Tab", "KP_Enter", "ctrl+z",
+// "a", ...).
+struct Press {
+    WORD virtualKey;
+    KeyModifiers modifiers;
+};
+
+Press PressOf(std::string_view press) {
+    KeyModifiers modifiers;
+    modifiers.shift = press.starts_with("shift+");
+    modifiers.alt = press.starts_with("alt+");
+    modifiers.ctrl = press.starts_with("ctrl+");
+    const std::string_view name = press.substr(press.find('+') + 1);
+    const std::pair<std::string_view, WORD> named[] = {
+        {"Tab", VK_TAB},     {"Return", VK_RETURN}, {"KP_Enter", VK_RETURN},
+        {"space", VK_SPACE}, {"Escape", VK_ESCAPE}, {"Left", VK_LEFT},
+        {"Right", VK_RIGHT}, {"Up", VK_UP},         {"Down", VK_DOWN},
+    };
+    for (const auto& [keyName, virtualKey] : named) {
+        if (name == keyName) {
+            modifiers.extended = name == "KP_Enter" || virtualKey == VK_LEFT ||
+                                 virtualKey == VK_RIGHT || virtualKey == VK_UP ||
+                                 virtualKey == VK_DOWN;
+            return {virtualKey, modifiers};
+        }
+    }
+    // A letter's or a digit's virtual key is its upper-case character.
+    const char c = name.front();
+    return {static_cast<WORD>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c), modifiers};
+}
+
 class KeyScenarioTest : public WindowTest, public testing::WithParamInterface<KeyScenario> {
 protected:
     void Run(const Step& step) {
@@ -46,12 +77,24 @@ protected:
             ClickIntoTheEntry();
             Paste(form, WideFromUtf8(step.text));
             break;
-        case StepKind::Key:
+        case StepKind::Key: {
             const HWND key = ControlOf(ControlWithCaption(step.text));
             // A click gives a key the focus, then presses it.
             SetFocus(key);
             Click(form, key);
             break;
+        }
+        case StepKind::Copy:
+            Copy(form, WideFromUtf8(step.text));
+            break;
+        case StepKind::CopyNoText:
+            CopyNoText(form);
+            break;
+        case StepKind::Press: {
+            const Press press = PressOf(step.text);
+            TypeKey(form, press.virtualKey, press.modifiers);
+            break;
+        }
         }
     }
 };
@@ -79,35 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Contract, KeyScenarioTest, testing::ValuesIn(kKeyScenar
                          [](const testing::TestParamInfo<KeyScenario>& info) {
                              return std::string(info.param.testName);
                          });
-
-// The virtual key and modifiers of a row's `press` ("shift+Tab", "KP_Enter", "a", ...).
-struct Press {
-    WORD virtualKey;
-    KeyModifiers modifiers;
-};
-
-Press PressOf(std::string_view press) {
-    KeyModifiers modifiers;
-    modifiers.shift = press.starts_with("shift+");
-    modifiers.alt = press.starts_with("alt+");
-    const std::string_view name = press.substr(press.find('+') + 1);
-    const std::pair<std::string_view, WORD> named[] = {
-        {"Tab", VK_TAB},     {"Return", VK_RETURN}, {"KP_Enter", VK_RETURN},
-        {"space", VK_SPACE}, {"Escape", VK_ESCAPE}, {"Left", VK_LEFT},
-        {"Right", VK_RIGHT}, {"Up", VK_UP},         {"Down", VK_DOWN},
-    };
-    for (const auto& [keyName, virtualKey] : named) {
-        if (name == keyName) {
-            modifiers.extended = name == "KP_Enter" || virtualKey == VK_LEFT ||
-                                 virtualKey == VK_RIGHT || virtualKey == VK_UP ||
-                                 virtualKey == VK_DOWN;
-            return {virtualKey, modifiers};
-        }
-    }
-    // A letter's or a digit's virtual key is its upper-case character.
-    const char c = name.front();
-    return {static_cast<WORD>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c), modifiers};
-}
 
 class KeyboardTest : public WindowTest, public testing::WithParamInterface<KeyboardRow> {};
 

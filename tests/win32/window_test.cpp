@@ -9,6 +9,7 @@
 #include "win32/WideLayout.h"
 
 #include "layout/Unit1Layout.h"
+#include "shell/KeyPress.h"
 
 #include <gtest/gtest.h>
 
@@ -173,22 +174,72 @@ TEST_F(WindowTest, FailingKeyShowsOneErrorBoxAndChangesNothing) {
     EXPECT_EQ(Entry(), L"42") << "the state is as before the failing key";
 }
 
+TEST_F(WindowTest, OddCharactersReachTheBoxWhole) {
+    using namespace std::string_literals;
+    {
+        // A message that holds a NUL, through the guard that a key runs in (the window's box
+        // cannot hold a NUL, so the key is given the text): the message box shows the symbol for
+        // null in its place, and the rest of the text.
+        dentaku::Calculator calculator;
+        ErrorBoxWatcher boxes;
+        dentaku::shell::PressKey(calculator, dentaku::Key::Plus,
+                                 "1\0"
+                                 "2"s,
+                                 application);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes().front().text, L"'1\u24002' は浮動小数点数ではありません.");
+    }
+    // Half of a surrogate pair, no character, typed into the box: the report quotes it as the
+    // replacement character, and the box keeps it.
+    const std::wstring lone = {L'5', L'\xD800'};
+    SetFocus(Form1->Edit1);
+    TypeText(form, lone);
+    ErrorBoxWatcher boxes;
+    Click(form, Form1->Button1);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().front().text, L"'5\uFFFD' は浮動小数点数ではありません.");
+    EXPECT_EQ(Entry(), lone);
+}
+
 TEST_F(WindowTest, TitleIsTheExecutablesNameUpToItsFirstDot) {
     EXPECT_EQ(application.Title(), L"win32_window_test");
 }
 
-TEST_F(WindowTest, DecimalSeparatorFollowsTheRegionalSettings) {
-    wchar_t saved[8] = {};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
-    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
-    SendMessageW(form, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    Type(L"1,5");
-    Click(form, Form1->Button1);
-    Type(L"1");
-    Click(form, Form1->Button2);
-    EXPECT_EQ(Entry(), L"2,5");
+// The user's decimal separator set to another for as long as it lives. The regional settings
+// are the prefix's, shared by every later program of it: the one before goes back when it does,
+// also when its test fails. (One stopped by force before that has its settings reset when the
+// prefix's session starts and stops, by tools/wine-session.sh.)
+class RegionalDecimalSeparator {
+public:
+    explicit RegionalDecimalSeparator(const wchar_t* separator) {
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_, 8);
+        set_ = SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+    }
+    ~RegionalDecimalSeparator() {
+        if (set_)
+            SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_);
+    }
+    RegionalDecimalSeparator(const RegionalDecimalSeparator&) = delete;
+    RegionalDecimalSeparator& operator=(const RegionalDecimalSeparator&) = delete;
 
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    bool Set() const { return set_; }
+
+private:
+    wchar_t saved_[8] = {};
+    bool set_ = false;
+};
+
+TEST_F(WindowTest, DecimalSeparatorFollowsTheRegionalSettings) {
+    {
+        const RegionalDecimalSeparator comma(L",");
+        ASSERT_TRUE(comma.Set());
+        SendMessageW(form, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+        Type(L"1,5");
+        Click(form, Form1->Button1);
+        Type(L"1");
+        Click(form, Form1->Button2);
+        EXPECT_EQ(Entry(), L"2,5");
+    }
     SendMessageW(form, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     Type(L"1.5");
     Click(form, Form1->Button2);

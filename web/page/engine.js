@@ -4,6 +4,7 @@
 // its memory as UTF-8 (the locale's separator as UTF-16) in buffers allocated there and freed
 // after the call; a text coming back waits in the module until the next call.
 import { Outcome } from 'dentaku-outcomes';
+import { release } from 'dentaku-release';
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -21,15 +22,29 @@ let compiling = null;
 
 // Begins to compile the module at `url` (dentaku.wasm beside the page by default) while the
 // browser still loads it; Engine.load then only instantiates it. A failure to fetch or compile
-// it rejects.
+// it, or a module of another release than the page's, rejects.
 export function compileEngine(url = new URL('dentaku.wasm', document.baseURI)) {
   compiling ??= fetch(url).then((response) => {
     if (!response.ok) {
       throw new Error(`${url} could not be loaded: ${response.status} ${response.statusText}`);
     }
     return WebAssembly.compileStreaming(response);
+  }).then((module) => {
+    assertPagesRelease(module, url);
+    return module;
   });
   return compiling;
+}
+
+// The page runs a module of its own release only, never one that an update brought early or
+// left behind: the build names the release in the module's section "dentaku-release".
+function assertPagesRelease(module, url) {
+  const [section] = WebAssembly.Module.customSections(module, 'dentaku-release');
+  const moduleRelease = section ? decoder.decode(section) : 'unknown';
+  if (moduleRelease !== release) {
+    throw new Error(`${url} is of release ${moduleRelease}, the page of release ${release}: `
+      + 'reload the page');
+  }
 }
 
 export class Engine {

@@ -46,19 +46,16 @@ export class Form {
     }, key);
   }
 
-  // The box keeps the first line of what is pasted into it, in place of its selection.
+  // The box keeps the first line of what is pasted into it, in place of its selection, with
+  // the caret after it; Ctrl+Z undoes the paste as any edit. A paste of no text, or of an empty
+  // one, where nothing is selected, changes nothing: it is no edit for Ctrl+Z either.
   #paste(event) {
-    const pasted = event.clipboardData?.getData('text/plain');
-    if (!pasted) {
-      return;
-    }
     event.preventDefault();
+    const pasted = event.clipboardData?.getData('text/plain') ?? '';
     const entry = this.#entry;
     const start = entry.selectionStart;
     const end = entry.selectionEnd;
-    this.#withEngine((engine) => {
-      entry.setRangeText(engine.firstLine(pasted), start, end, 'end');
-    }, entry);
+    this.#withEngine((engine) => replaceRange(entry, engine.firstLine(pasted), start, end), entry);
   }
 
   // Runs `action` with the engine, at once when it has loaded, else once it has. Whatever
@@ -96,6 +93,22 @@ export class Form {
       // The engine cannot even give the text: the message is shown as it is.
     }
     this.#report.show(text, returnFocus);
+  }
+}
+
+// Puts `text` in place of the box's text from `start` to `end`, with the caret after it. The
+// browser's own editing does it, whose history Ctrl+Z undoes, while that range is still the
+// selection of the box with the focus; a paste that waited for the engine to load may find the
+// box otherwise, and its text then goes in outside that history. No text in place of none is
+// no edit.
+function replaceRange(box, text, start, end) {
+  if (text === '' && start === end) {
+    return;
+  }
+  const selected = document.activeElement === box
+    && box.selectionStart === start && box.selectionEnd === end;
+  if (!selected || !document.execCommand('insertText', false, text)) {
+    box.setRangeText(text, start, end, 'end');
   }
 }
 
