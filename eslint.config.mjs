@@ -36,6 +36,11 @@ export default [
     languageOptions: { globals: globals.browser },
   },
   {
+    // The start-up benchmark's floor runs one classic script in its page.
+    files: ['bench/web/*.js'],
+    languageOptions: { sourceType: 'script', globals: globals.browser },
+  },
+  {
     files: ['web/page/sw.js.in'],
     processor: templateValues,
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },

@@ -186,9 +186,9 @@ describe(`the page on phones in ${browserName}`, { skip: browserName !== 'chromi
     await page.touchscreen.touchEnd();
     assert.notEqual(pressed, idle, 'the key looks the same while pressed');
     // The browser may keep a tapped key's look a moment longer, so that a quick tap is seen.
-    await page.waitForFunction((before) => {
+    await page.waitForFunction((unpressed) => {
       const style = getComputedStyle(document.getElementById('Button6'));
-      return `${style.backgroundColor} ${style.boxShadow}` === before;
+      return `${style.backgroundColor} ${style.boxShadow}` === unpressed;
     }, { timeout: 2000, polling: 100 }, idle);
     assert.equal(await page.evaluate(() => getSelection().toString()), '');
     assert.deepEqual(await page.$eval('#Button6', (key) => {

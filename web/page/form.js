@@ -50,8 +50,13 @@ export class Form {
   // the caret after it; Ctrl+Z undoes the paste as any edit. A paste of no text, or of an empty
   // one, where nothing is selected, changes nothing: it is no edit for Ctrl+Z either.
   #paste(event) {
+    // A paste event that carries no clipboard is a script's, not the user's: there is nothing
+    // to paste and no browser's paste to stand in for.
+    if (!event.clipboardData) {
+      return;
+    }
     event.preventDefault();
-    const pasted = event.clipboardData?.getData('text/plain') ?? '';
+    const pasted = event.clipboardData.getData('text/plain');
     const entry = this.#entry;
     const start = entry.selectionStart;
     const end = entry.selectionEnd;
