@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -50,14 +49,5 @@ struct WindowTable {
     std::span<const WindowControl> controls; // in tab order
     WindowReport report;
 };
-
-// The table's control of that name, or nullptr.
-constexpr const WindowControl* WindowControlNamed(const WindowTable& table,
-                                                  std::string_view name) {
-    for (const WindowControl& control : table.controls)
-        if (control.name == name)
-            return &control;
-    return nullptr;
-}
 
 } // namespace dentaku::contract
