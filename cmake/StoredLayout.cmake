@@ -1,9 +1,9 @@
 # The window's stored layout, read once: ui/Unit1.ui, the Designer file, becomes one description
 # that no toolkit owns, `<build>/layout/Unit1.json`, and the same description as a C++ header,
 # `<build>/layout/include/layout/Unit1Layout.h` (target dentaku::layout), both made by the
-# generator (cmake/generate/stored_layout.py). The Windows program, the web page, the layout
-# tests and the scripts that need the window's size read these; the Qt window reads the .ui
-# itself through uic, and its layout test checks the two agree.
+# generator (cmake/generate/stored_layout.py). The Windows program, the web page and the
+# benchmarks' bare windows read these; the Qt window reads the .ui itself through uic. The tests
+# hold every program to the window table (tests/contract/window.json), written apart from both.
 #
 #   dentaku_stored_layout(UI_FILE <file.ui> FONT_FALLBACKS <family>...)
 #

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Starts the calculator under Xvfb with the openbox window manager on displays scaled by 1, 1.5
 # and 2 (QT_SCALE_FACTOR) and at 192 dots per inch (Xft.dpi, which openbox follows too), and checks
-# in the X server's own device pixels that the window's outer size, frame included, is the stored
-# one (230 x 169) scaled, that the client is that frame less the frame's extents, and that the
+# in the X server's own device pixels that the window's outer size, frame included, is the window
+# table's (tests/contract/window.json, 230 x 169) scaled, that the client is that frame less the frame's extents, and that the
 # window offers an icon of 32 logical pixels drawn at the display's resolution (Qt gives the
 # window manager each size of the icon at the display's scale).
-#   tools/check-scaling.sh [DENTAKU_EXECUTABLE [LAYOUT_JSON]]
-# (by default the program of build/default and its build's description of the stored layout)
+#   tools/check-scaling.sh [DENTAKU_EXECUTABLE [WINDOW_TABLE]]
+# (by default the program of build/default and tests/contract/window.json)
 # The ctest check of label scaling: it installs nothing, and is skipped (77) where a tool is
 # missing.
 #
@@ -21,12 +21,13 @@ source tools/x-session.sh
 require_roles check-scaling.sh x11
 
 program="$(realpath "${1:-$(build_dir default)/app/dentaku}")"
-layout="${2:-$(build_dir default)/layout/Unit1.json}"
-if [ ! -x "$program" ] || [ ! -f "$layout" ]; then
-    echo "check-scaling.sh: no calculator at $program or no layout at $layout; build it first" >&2
+table="${2:-tests/contract/window.json}"
+if [ ! -x "$program" ] || [ ! -f "$table" ]; then
+    echo "check-scaling.sh: no calculator at $program or no window table at $table; build it" \
+        "first" >&2
     exit 1
 fi
-read -r stored_width stored_height < <(jq -r '"\(.width) \(.height)"' "$layout")
+read -r stored_width stored_height < <(jq -r '"\(.outer.width) \(.outer.height)"' "$table")
 
 work="$(mktemp -d)"
 trap 'stop_x_session; rm -rf "$work"' EXIT

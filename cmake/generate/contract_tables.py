@@ -123,3 +123,97 @@ def keyboard(path, layout):
         "pressed": table.control(row, table.text(row, "pressed"), optional=True),
         "selectsEntry": table.flag(row, "selectsEntry", False),
     } for row in table.rows]
+
+
+# The window table (tests/contract/window.json): the window and its controls as the user and a
+# screen reader meet them, written out by hand. Only its control names are held against the
+# stored layout; everything else is the expectation that the layout is tested against.
+
+WINDOW_ROLES = ("entry", "push button")
+REPORT_ROLES = ("alert",)
+KIND_NAMES = {int: "number", str: "text", list: "list", dict: "object"}
+
+
+class WindowTable:
+    """The window table's members, each read as its form asks."""
+
+    def __init__(self, path, layout):
+        self.path = path
+        self.table = read_json(path)
+        if not isinstance(self.table, dict):
+            self.fail("", "not an object")
+        self.layout_controls = [control["name"] for control in layout["controls"]]
+        self.captions = [control["caption"] for control in layout["controls"]
+                         if control["kind"] == "button"]
+
+    def fail(self, where, message):
+        place = f"{where}: " if where else ""
+        raise GenerationError(f"{self.path}: {place}{message}")
+
+    def member(self, item, name, kind, where):
+        value = item.get(name) if isinstance(item, dict) else None
+        # A flag is no number, though Python counts it as one.
+        if not isinstance(value, kind) or (kind is int and isinstance(value, bool)):
+            self.fail(where, f'no {KIND_NAMES[kind]} "{name}"')
+        return value
+
+    def numbers(self, item, names, where):
+        return {name: self.member(item, name, int, where) for name in names}
+
+    def one_of(self, item, name, allowed, where):
+        value = self.member(item, name, str, where)
+        if value not in allowed:
+            self.fail(where, f'"{name}" is "{value}", not one of {", ".join(allowed)}')
+        return value
+
+    def step(self, step, where):
+        """A step of the key scenarios' form that types or presses a key the layout has."""
+        form = STEP.fullmatch(step) if isinstance(step, str) else None
+        if not form or form.group(1) not in ("type", "key"):
+            self.fail(where, f'a step is "type ..." or "key ...", not "{step}"')
+        if form.group(1) == "key" and step[len("key "):] not in self.captions:
+            self.fail(where, f'the layout has no key "{step[len("key "):]}"')
+        return step
+
+    def controls(self):
+        controls = self.member(self.table, "controls", list, "")
+        read = []
+        for control in controls:
+            name = self.member(control, "name", str, "a control")
+            if name not in self.layout_controls:
+                self.fail(name, "the layout has no such control")
+            read.append({
+                "name": name,
+                "role": self.one_of(control, "role", WINDOW_ROLES, name),
+                **self.numbers(control, ("left", "top", "width", "height"), name),
+                "caption": self.member(control, "caption", str, name),
+                "accessibleName": self.member(control, "accessibleName", str, name),
+            })
+        names = [control["name"] for control in read]
+        missing = [name for name in self.layout_controls if name not in names]
+        if missing or len(set(names)) != len(names):
+            self.fail("controls", "not each of the layout's controls once "
+                      f"(missing: {', '.join(missing) or 'none'})")
+        return read
+
+
+def window(path, layout):
+    table = WindowTable(path, layout)
+    report = table.member(table.table, "report", dict, "")
+    return {
+        "title": table.member(table.table, "title", str, ""),
+        "outer": table.numbers(table.member(table.table, "outer", dict, ""),
+                               ("left", "top", "width", "height"), "outer"),
+        "controlsExtent": table.numbers(table.member(table.table, "controlsExtent", dict, ""),
+                                        ("width", "height"), "controlsExtent"),
+        "font": {**table.numbers(table.member(table.table, "font", dict, ""),
+                                 ("points", "pixels"), "font"),
+                 "family": table.member(table.table["font"], "family", str, "font")},
+        "controls": table.controls(),
+        "report": {
+            "role": table.one_of(report, "role", REPORT_ROLES, "report"),
+            "steps": [table.step(step, "report")
+                      for step in table.member(report, "steps", list, "report")],
+            "message": table.member(report, "message", str, "report"),
+        },
+    }

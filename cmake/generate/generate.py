@@ -6,6 +6,7 @@ build configures again when one changes; writes a file only when its text change
 
     generate.py layout --ui FILE.ui --font-fallbacks FAMILY... --json FILE --header FILE
     generate.py contract --layout JSON --key-scenarios JSON --keyboard JSON --header FILE
+    generate.py window-contract --layout JSON --window JSON --header FILE
     generate.py win32-binding --layout JSON --header FILE
     generate.py outcomes --module-header FILE --output FILE.js
     generate.py page --layout JSON --desktop-entry FILE --page-dir DIR --colours JSON
@@ -43,6 +44,11 @@ def make_contract(arguments):
     write_if_changed(arguments.header, Template.load("contract_tables.h.in").render(
         key_scenarios=contract_tables.key_scenarios(arguments.key_scenarios, layout),
         keyboard=contract_tables.keyboard(arguments.keyboard, layout)))
+
+
+def make_window_contract(arguments):
+    write_if_changed(arguments.header, Template.load("contract_window.h.in").render(
+        window=contract_tables.window(arguments.window, read_json(arguments.layout))))
 
 
 def make_win32_binding(arguments):
@@ -112,6 +118,7 @@ def make_page(arguments):
 COMMANDS = {
     "layout": make_layout,
     "contract": make_contract,
+    "window-contract": make_window_contract,
     "win32-binding": make_win32_binding,
     "outcomes": make_outcomes,
     "page": make_page,
@@ -135,6 +142,11 @@ def parse_arguments():
     contract.add_argument("--key-scenarios", required=True)
     contract.add_argument("--keyboard", required=True)
     contract.add_argument("--header", required=True)
+
+    window = commands.add_parser("window-contract")
+    window.add_argument("--layout", required=True)
+    window.add_argument("--window", required=True)
+    window.add_argument("--header", required=True)
 
     binding = commands.add_parser("win32-binding")
     binding.add_argument("--layout", required=True)

@@ -223,6 +223,49 @@ class ContractTablesTest(unittest.TestCase):
             self.assertEqual(str(raised.exception), f"{path}: {message}")
 
 
+class WindowTableTest(unittest.TestCase):
+    CONTROL = {"name": "Edit1", "role": "entry", "left": 1, "top": 2, "width": 3, "height": 4,
+               "caption": "", "accessibleName": "入力"}
+    KEY = {**CONTROL, "name": "Button1", "role": "push button", "caption": "＋",
+           "accessibleName": "プラス"}
+    TABLE = {"title": "Form1", "outer": {"left": 0, "top": 0, "width": 9, "height": 9},
+             "controlsExtent": {"width": 5, "height": 5},
+             "font": {"family": "F", "points": 9, "pixels": 12},
+             "controls": [CONTROL, KEY],
+             "report": {"role": "alert", "steps": ["type a", "key ＋"], "message": "m"}}
+
+    def read(self, table):
+        path = temporary_file(self, "window.json", json.dumps(table, ensure_ascii=False))
+        return path, contract_tables.window(path, LAYOUT)
+
+    def test_the_table_is_read_as_written(self):
+        _, read = self.read(self.TABLE)
+        self.assertEqual(read["controls"][1], self.KEY)
+        self.assertEqual(read["report"]["steps"], ["type a", "key ＋"])
+
+    def test_a_table_out_of_form_stops(self):
+        cases = [
+            ({**self.TABLE, "controls": [self.CONTROL, {**self.KEY, "name": "Button7"}]},
+             "Button7: the layout has no such control"),
+            ({**self.TABLE, "controls": [self.CONTROL]},
+             "controls: not each of the layout's controls once (missing: Button1)"),
+            ({**self.TABLE, "controls": [self.CONTROL, self.KEY, self.KEY]},
+             "controls: not each of the layout's controls once (missing: none)"),
+            ({**self.TABLE, "controls": [self.CONTROL, {**self.KEY, "role": "button"}]},
+             'Button1: "role" is "button", not one of entry, push button'),
+            ({**self.TABLE, "controls": [self.CONTROL, {**self.KEY, "width": True}]},
+             'Button1: no number "width"'),
+            ({**self.TABLE, "report": {**self.TABLE["report"], "steps": ["key ×"]}},
+             'report: the layout has no key "×"'),
+            ({**self.TABLE, "report": {**self.TABLE["report"], "steps": ["press Tab"]}},
+             'report: a step is "type ..." or "key ...", not "press Tab"'),
+        ]
+        for table, message in cases:
+            with self.subTest(message=message), self.assertRaises(GenerationError) as raised:
+                self.read(table)
+            self.assertTrue(str(raised.exception).endswith(f": {message}"), raised.exception)
+
+
 class WebEditionTest(unittest.TestCase):
     def test_outcome_codes_are_read_from_the_modules_enum(self):
         header = os.path.join(SOURCE_DIR, "web", "module", "PageForm.h")

@@ -3,6 +3,7 @@
 
 #include "WindowFixture.h"
 
+#include "contract/WindowTable.h"
 #include "layout/Unit1Layout.h"
 
 #include <QFontInfo>
@@ -18,15 +19,15 @@ QString Text(std::string_view text) {
 
 } // namespace
 
-// What uic made of Unit1.ui against what the build's description of it says.
+// What uic made of Unit1.ui against the window table, written apart from it.
 void LayoutTest::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("accessibleName");
 
-    for (const dentaku::layout::Control& control : dentaku::layout::kForm1.controls) {
-        const dentaku::layout::Rect& rect = control.rect;
+    for (const dentaku::contract::WindowControl& control : dentaku::contract::kWindow.controls) {
+        const dentaku::contract::Area& rect = control.rect;
         QTest::newRow(std::string(control.name).c_str())
             << Text(control.name) << QRect(rect.left, rect.top, rect.width, rect.height)
             << Text(control.caption) << Text(control.accessibleName);
@@ -66,25 +67,27 @@ void LayoutTest::window() {
     const dentaku::layout::Window& stored = dentaku::layout::kForm1;
     QCOMPARE(shown.window.objectName(), Text(stored.name));
     QCOMPARE(shown.window.metaObject()->className(), Text(stored.windowClass));
-    QCOMPARE(shown.window.windowTitle(), Text(stored.title));
-    QCOMPARE(shown.window.windowHandle()->title(), Text(stored.title));
+    const dentaku::contract::WindowTable& table = dentaku::contract::kWindow;
+    QCOMPARE(shown.window.windowTitle(), Text(table.title));
+    QCOMPARE(shown.window.windowHandle()->title(), Text(table.title));
     SKIP_ON_WAYLAND(wayland_limits::kNoPlacement);
-    // The stored geometry is the outer one, frame included.
+    // The table's geometry is the outer one, frame included.
     QCOMPARE(shown.window.frameGeometry(),
-             QRect(stored.outer.left, stored.outer.top, stored.outer.width, stored.outer.height));
+             QRect(table.outer.left, table.outer.top, table.outer.width, table.outer.height));
 }
 
 void LayoutTest::font() {
     ShownWindow shown;
     const QFont font = shown.window.font();
-    QStringList families = {Text(dentaku::layout::kForm1.font.family)};
+    // The family stands first; the ones that stand in for it are the build's choice.
+    QStringList families = {Text(dentaku::contract::kWindow.font.family)};
     for (const std::string_view fallback : dentaku::layout::kForm1.font.fallbacks)
         families << Text(fallback);
     QCOMPARE(font.families(), families);
     const QFontInfo resolved(font);
-    QCOMPARE(resolved.pixelSize(), dentaku::layout::kForm1.font.pixels);
+    QCOMPARE(resolved.pixelSize(), dentaku::contract::kWindow.font.pixels);
     QCOMPARE(resolved.family(), QStringLiteral("IPAPGothic"));
-    QCOMPARE(QFontInfo(shown.Edit1()->font()).pixelSize(), dentaku::layout::kForm1.font.pixels);
+    QCOMPARE(QFontInfo(shown.Edit1()->font()).pixelSize(), dentaku::contract::kWindow.font.pixels);
 }
 
 void LayoutTest::startsWithAnEmptyFocusedEntry() {
@@ -111,8 +114,9 @@ void LayoutTest::autoScroll_data() {
 // (one bar can bring the other), and the controls never move from the top left.
 void LayoutTest::autoScroll() {
     QFETCH(QSize, client);
-    const bool narrower = client.width() < 201;
-    const bool lower = client.height() < 121;
+    const dentaku::contract::Extent& extent = dentaku::contract::kWindow.controlsExtent;
+    const bool narrower = client.width() < extent.width;
+    const bool lower = client.height() < extent.height;
 
     ShownWindow shown;
     QVERIFY(shown.Show());

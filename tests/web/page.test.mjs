@@ -1,5 +1,5 @@
-// The page beyond the contract's tables, in one browser: its layout against the stored layout,
-// the title and the decimal separator from the browser's languages, the error report as a
+// The page beyond the contract's key tables, in one browser: its layout and what the browser's
+// accessibility tree says of it against the window table (tests/contract/window.json), the title and the decimal separator from the browser's languages, the error report as a
 // dialog, input no user should type, a module that fails to load, the content policy and an
 // accessibility audit.
 import assert from 'node:assert/strict';
@@ -10,13 +10,14 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { accessibilityViolations } from './accessibility.mjs';
+import { controlsInTree, reportInTree, TREE_ROLES } from './accessibility-tree.mjs';
 import { launchBrowser, testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
 import { serve } from './server.mjs';
 import { browserSession } from './session.mjs';
 
-const { browserName, site, layout: layoutFile } = testSettings();
-const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
+const { browserName, site, contract } = testSettings();
+const table = JSON.parse(readFileSync(join(contract, 'window.json'), 'utf8'));
 
 // Notes every breach of the content policy and every uncaught error of the page.
 async function watchPage(page) {
@@ -56,7 +57,7 @@ describe(`the page in ${browserName}`, () => {
     calculator = new CalculatorPage(page);
   });
 
-  test('lays the window out as the stored layout does, in CSS pixels', async () => {
+  test('lays the window out as the window table does, in CSS pixels', async () => {
     await calculator.load(`${session.server.origin}/`);
     const shown = await page.evaluate(() => {
       const main = document.querySelector('main');
@@ -71,24 +72,45 @@ describe(`the page in ${browserName}`, () => {
           const rect = control.getBoundingClientRect();
           return {
             name: control.id,
-            kind: control.localName === 'input' ? 'edit' : 'button',
             left: rect.left - client.left,
             top: rect.top - client.top,
             width: rect.width,
             height: rect.height,
             caption: control.localName === 'input' ? control.value : control.textContent,
-            accessibleName: control.getAttribute('aria-label'),
           };
         }),
       };
     });
     assert.deepEqual(shown, {
-      title: layout.title,
-      width: layout.width,
-      height: layout.height,
-      font: `${layout.font.pixels}px`,
-      controls: layout.controls.map(({ click, ...control }) => control),
+      title: table.title,
+      width: table.outer.width,
+      height: table.outer.height,
+      font: `${table.font.pixels}px`,
+      controls: table.controls.map(({ name, left, top, width, height, caption }) =>
+        ({ name, left, top, width, height, caption })),
     });
+  });
+
+  test('gives a screen reader each control\'s name and role as the window table does', async () => {
+    await calculator.load(`${session.server.origin}/`);
+    assert.deepEqual(await controlsInTree(page, browserName, table),
+      table.controls.map(({ name, role, accessibleName }) =>
+        ({ name, role: TREE_ROLES[role], accessibleName })));
+  });
+
+  test('gives a screen reader the report as the window table does', async () => {
+    await calculator.load(`${session.server.origin}/`);
+    // The key is clicked without dismissing the report it brings.
+    for (const step of table.report.steps) {
+      const [verb, ...words] = step.split(' ');
+      const text = words.join(' ');
+      await (verb === 'type' ? calculator.type(text) : calculator.press(`#${await calculator.keyId(text)}`));
+    }
+    await page.waitForSelector('#report[open]');
+    const role = TREE_ROLES[table.report.role];
+    // Firefox's tree cannot be read for a description (accessibility-tree.mjs).
+    assert.deepEqual(await reportInTree(page, browserName, role),
+      { role, description: browserName === 'chromium' ? table.report.message : null });
   });
 
   test('starts with the focus in the empty entry box', async () => {
@@ -238,7 +260,7 @@ describe(`the page in ${browserName}`, () => {
     await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 2 });
     try {
       const width = await page.$eval('#Button2', (button) => button.getBoundingClientRect().width);
-      assert.equal(width, layout.controls.find((control) => control.name === 'Button2').width);
+      assert.equal(width, table.controls.find((control) => control.name === 'Button2').width);
       const shot = await page.screenshot({ clip: { x: 0, y: 0, width: 100, height: 100 } });
       assert.equal(shot.readUInt32BE(16), 200, 'the picture has two device pixels to a CSS pixel');
     } finally {

@@ -5,6 +5,7 @@
 // native application's do.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
 import { testSettings } from './browser.mjs';
@@ -12,8 +13,9 @@ import { CalculatorPage } from './calculator-page.mjs';
 import { PHONES, emulatePhone } from './screens.mjs';
 import { browserSession } from './session.mjs';
 
-const { browserName, site, layout: layoutFile } = testSettings();
-const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
+const { browserName, site, contract } = testSettings();
+// The window as the window table writes it out, apart from the layout the page is made from.
+const layout = JSON.parse(readFileSync(join(contract, 'window.json'), 'utf8'));
 
 // What a finger needs of a key, and what one scale factor gives the entry box at 360 px.
 const MIN_KEY = 44;
@@ -43,7 +45,7 @@ async function measure(page) {
 const inside = (rect, view) => rect.left >= 0 && rect.top >= 0 &&
   rect.right <= view.width + 0.5 && rect.bottom <= view.height + 0.5;
 
-// Every control of the stored layout, at its place times `scale` from the client area's corner.
+// Every control of the window table, at its place times `scale` from the client area's corner.
 function assertScaledLayout(shown, scale) {
   for (const control of layout.controls) {
     const rect = shown.controls[control.name];

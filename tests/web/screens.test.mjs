@@ -4,6 +4,7 @@
 // overlapping, the report's OK within reach.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
 import { testSettings } from './browser.mjs';
@@ -11,8 +12,9 @@ import { CalculatorPage } from './calculator-page.mjs';
 import { showAsInstalled } from './screens.mjs';
 import { browserSession } from './session.mjs';
 
-const { browserName, site, layout: layoutFile } = testSettings();
-const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
+const { browserName, site, contract } = testSettings();
+// The window as the window table writes it out, apart from the layout the page is made from.
+const layout = JSON.parse(readFileSync(join(contract, 'window.json'), 'utf8'));
 
 const rectangles = (page) => page.evaluate(() => Object.fromEntries(
   [...document.querySelectorAll('main, .client, .client > *, #report, #report-ok')].map((element) => {
@@ -39,7 +41,7 @@ describe(`the page's other windows in ${browserName}`, () => {
     const shown = await rectangles(page);
     assert.deepEqual(shown.Form1, { left: 0, top: 0, right: 500, bottom: 400, width: 500, height: 400 });
     assert.equal(await page.$eval('main .caption', (caption) => getComputedStyle(caption).display), 'none');
-    // The controls at the stored layout's places in the client area, which is the window.
+    // The controls at the window table's places in the client area, which is the window.
     for (const control of layout.controls) {
       const rect = shown[control.name];
       assert.deepEqual([rect.left, rect.top, rect.width, rect.height],

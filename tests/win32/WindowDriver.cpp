@@ -3,7 +3,10 @@
 #include "win32/MessageLoop.h"
 #include "win32/Text.h"
 
+#include <oleacc.h>
+
 #include <algorithm>
+#include <utility>
 
 void ProcessMessages(HWND form) {
     MSG message;
@@ -77,6 +80,26 @@ void Click(HWND form, HWND button) {
     ProcessMessages(form);
 }
 
+AccessibleReading ReadAccessible(HWND window) {
+    IAccessible* accessible = nullptr;
+    if (AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&accessible)) != S_OK)
+        return {};
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    AccessibleReading reading;
+    BSTR name = nullptr;
+    if (accessible->get_accName(self, &name) == S_OK && name)
+        reading.name = name;
+    SysFreeString(name);
+    VARIANT role{};
+    if (accessible->get_accRole(self, &role) == S_OK && role.vt == VT_I4)
+        reading.role = role.lVal;
+    accessible->Release();
+    return reading;
+}
+
 namespace {
 
 ErrorBoxWatcher* watcher = nullptr;
@@ -119,13 +142,15 @@ LRESULT CALLBACK ErrorBoxWatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
         std::wstring_view(className) == L"#32770" &&
         std::find(watcher->seen_.begin(), watcher->seen_.end(), window) == watcher->seen_.end()) {
         watcher->seen_.push_back(window);
-        Box box{dentaku::win32::WindowText(window), {}, 0, 0};
+        Box box{dentaku::win32::WindowText(window), {}, 0, 0, ReadAccessible(window), {}};
         // The message is the box's longest static text; the icon is a static without text.
         for (HWND child = GetWindow(window, GW_CHILD); child;
              child = GetWindow(child, GW_HWNDNEXT)) {
             GetClassNameW(child, className, 32);
             const std::wstring_view childClass(className);
             if (childClass == L"Static") {
+                if (AccessibleReading reading = ReadAccessible(child); !reading.name.empty())
+                    box.accessibleTexts.push_back(std::move(reading));
                 std::wstring text = dentaku::win32::WindowText(child);
                 if (text.size() > box.text.size())
                     box.text = std::move(text);

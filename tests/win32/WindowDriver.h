@@ -57,6 +57,14 @@ private:
     std::vector<HWND> clicked_;
 };
 
+// What a screen reader is told of a window through Microsoft Active Accessibility: the name and
+// role of its client object.
+struct AccessibleReading {
+    std::wstring name;
+    long role = 0; // ROLE_SYSTEM_..., 0 when there is no object
+};
+AccessibleReading ReadAccessible(HWND window);
+
 // The error boxes shown while it exists: each is read and closed with OK as it appears.
 class ErrorBoxWatcher {
 public:
@@ -65,6 +73,10 @@ public:
         std::wstring text;
         UINT icon; // MB_ICONERROR when the box shows the error icon
         int buttons;
+        // As a screen reader has it: the box's own object, and the static texts in it that have
+        // a name (the icon has none).
+        AccessibleReading accessible;
+        std::vector<AccessibleReading> accessibleTexts;
     };
 
     ErrorBoxWatcher();

@@ -1,14 +1,13 @@
-// The Windows window and application, driven in this process as a user would: the layout against
-// the Designer file itself (StoredLayout.cpp reads it apart from the build, as the oracle), the
-// error report, the decimal separator and the accessible names of the layout's description.
+// The Windows window and application, driven in this process as a user would: the layout, the
+// error report and what a screen reader reads of them against the window table
+// (tests/contract/window.json, written apart from the stored layout), and the decimal separator.
 // What the keys do is the behaviour contract's (contract_test.cpp).
-#include "StoredLayout.h"
 #include "WindowDriver.h"
 #include "WindowFixture.h"
 #include "win32/Text.h"
 #include "win32/WideLayout.h"
 
-#include "layout/Unit1Layout.h"
+#include "contract/WindowTable.h"
 #include "shell/KeyPress.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,9 @@
 
 namespace {
 
-std::string storedLayoutPath;
+using dentaku::contract::kWindow;
+using dentaku::win32::WideFromUtf8;
+
 std::string programPath;
 
 int CALLBACK MarkFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
@@ -52,38 +53,63 @@ bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-TEST_F(WindowTest, ShowsTheStoredLayoutAndFont) {
-    const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
-    ASSERT_EQ(GetDpiForWindow(form), 96u) << "the stored layout is for 96 dots per inch";
-    EXPECT_EQ(dentaku::win32::WindowText(form), stored.title);
+RECT RectOf(const dentaku::contract::Area& area) {
+    return {area.left, area.top, area.left + area.width, area.top + area.height};
+}
+
+bool UnderWine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// The table's roles as Microsoft Active Accessibility names them, and the role of a message
+// box's text. A message box is a dialog: a screen reader reads the static text in it when it is
+// activated. Wine's oleacc gives the standard objects of buttons, static texts and dialogs no
+// role of their own (ROLE_SYSTEM_CLIENT, measured with Wine 8); Windows gives each its own. The
+// edit box's is its own on both.
+long MsaaRole(std::string_view role) {
+    if (role == "entry")
+        return ROLE_SYSTEM_TEXT;
+    if (UnderWine())
+        return ROLE_SYSTEM_CLIENT;
+    if (role == "push button")
+        return ROLE_SYSTEM_PUSHBUTTON;
+    return role == "alert" ? ROLE_SYSTEM_DIALOG : 0;
+}
+long MsaaStaticTextRole() {
+    return UnderWine() ? ROLE_SYSTEM_CLIENT : ROLE_SYSTEM_STATICTEXT;
+}
+
+TEST_F(WindowTest, ShowsTheTablesLayoutAndFont) {
+    ASSERT_EQ(GetDpiForWindow(form), 96u) << "the table is for 96 dots per inch";
+    EXPECT_EQ(dentaku::win32::WindowText(form), WideFromUtf8(kWindow.title));
     RECT outer;
     GetWindowRect(form, &outer);
-    EXPECT_TRUE(SameRect(outer, stored.outer));
+    EXPECT_TRUE(SameRect(outer, RectOf(kWindow.outer)));
 
     const auto controls = ControlsInTabOrder();
-    ASSERT_EQ(controls.size(), stored.controls.size());
+    ASSERT_EQ(controls.size(), kWindow.controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const StoredControl& control = stored.controls[i];
-        SCOPED_TRACE(dentaku::win32::Utf8FromWide(control.name));
-        EXPECT_TRUE(SameRect(ClientRectOf(controls[i]), control.rect));
-        EXPECT_EQ(dentaku::win32::WindowText(controls[i]), control.caption);
+        const dentaku::contract::WindowControl& control = kWindow.controls[i];
+        SCOPED_TRACE(control.name);
+        EXPECT_TRUE(SameRect(ClientRectOf(controls[i]), RectOf(control.rect)));
+        EXPECT_EQ(dentaku::win32::WindowText(controls[i]), WideFromUtf8(control.caption));
         wchar_t className[16] = {};
         GetClassNameW(controls[i], className, 16);
-        EXPECT_STREQ(className, control.widgetClass == L"QLineEdit" ? L"Edit" : L"Button");
+        EXPECT_STREQ(className, control.role == "entry" ? L"Edit" : L"Button");
 
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(controls[i], WM_GETFONT, 0, 0)),
                    sizeof font, &font);
-        // The stored family where it is installed, else the first of its fallbacks that is.
+        // The table's family where it is installed, else the first of its fallbacks that is.
         const std::vector<std::wstring>& families = dentaku::win32::Form1Texts().fontFamilies;
-        ASSERT_EQ(families.front(), stored.fontFamily);
+        ASSERT_EQ(families.front(), WideFromUtf8(kWindow.font.family));
         const auto chosen =
             std::find(families.begin(), families.end(), std::wstring(font.lfFaceName));
         ASSERT_NE(chosen, families.end()) << dentaku::win32::Utf8FromWide(font.lfFaceName);
         EXPECT_TRUE(Installed(*chosen) ||
                     std::none_of(families.begin(), families.end(), Installed));
         EXPECT_TRUE(std::none_of(families.begin(), chosen, Installed));
-        EXPECT_EQ(font.lfHeight, -MulDiv(stored.fontPoints, 96, 72));
+        EXPECT_EQ(font.lfHeight, -kWindow.font.pixels);
         EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
     }
     EXPECT_GE(SendMessageW(Form1->Edit1, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE)
@@ -93,13 +119,12 @@ TEST_F(WindowTest, ShowsTheStoredLayoutAndFont) {
 TEST_F(WindowTest, LayoutAndFontFollowTheWindowsDpi) {
     // What Windows sends when the window moves to a monitor of 144 dots per inch.
     constexpr int dpi = 144;
-    const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
     const auto scaled = [](LONG length) {
         return MulDiv(length, dpi, 96);
     };
-    RECT suggested{stored.outer.left, stored.outer.top,
-                   stored.outer.left + scaled(stored.outer.right - stored.outer.left),
-                   stored.outer.top + scaled(stored.outer.bottom - stored.outer.top)};
+    const dentaku::contract::Area& stored = kWindow.outer;
+    RECT suggested{stored.left, stored.top, stored.left + scaled(stored.width),
+                   stored.top + scaled(stored.height)};
     SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     ProcessMessages(form);
 
@@ -108,16 +133,15 @@ TEST_F(WindowTest, LayoutAndFontFollowTheWindowsDpi) {
     EXPECT_TRUE(SameRect(outer, suggested));
     const auto controls = ControlsInTabOrder();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const RECT& rect = stored.controls[i].rect;
-        EXPECT_TRUE(SameRect(ClientRectOf(controls[i]),
-                             {scaled(rect.left), scaled(rect.top),
-                              scaled(rect.left) + scaled(rect.right - rect.left),
-                              scaled(rect.top) + scaled(rect.bottom - rect.top)}))
+        const dentaku::contract::Area& rect = kWindow.controls[i].rect;
+        EXPECT_TRUE(SameRect(ClientRectOf(controls[i]), {scaled(rect.left), scaled(rect.top),
+                                                         scaled(rect.left) + scaled(rect.width),
+                                                         scaled(rect.top) + scaled(rect.height)}))
             << "control " << i;
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(controls[i], WM_GETFONT, 0, 0)),
                    sizeof font, &font);
-        EXPECT_EQ(font.lfHeight, -MulDiv(stored.fontPoints, dpi, 72));
+        EXPECT_EQ(font.lfHeight, -MulDiv(kWindow.font.points, dpi, 72));
     }
 }
 
@@ -129,8 +153,8 @@ TEST_F(WindowTest, ScrollBarsOnlyWhileTheClientAreaIsSmallerThanTheControls) {
     };
     EXPECT_EQ(scrollBars(), std::make_pair(false, false));
 
-    // The client area just too narrow, then just too low, for the controls' 201 x 121.
-    RECT frame{0, 0, 200, 200};
+    // The client area just too narrow for the controls.
+    RECT frame{0, 0, kWindow.controlsExtent.width - 1, 200};
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
     SetWindowPos(form, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER);
@@ -145,10 +169,9 @@ TEST_F(WindowTest, ScrollBarsOnlyWhileTheClientAreaIsSmallerThanTheControls) {
     SetWindowPos(form, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
     ProcessMessages(form);
     GetClientRect(form, &client);
-    ASSERT_GT(client.right, 201);
+    ASSERT_GT(client.right, kWindow.controlsExtent.width);
     EXPECT_EQ(scrollBars(), std::make_pair(false, false));
-    const StoredLayout stored = ReadStoredLayout(storedLayoutPath);
-    EXPECT_TRUE(SameRect(ClientRectOf(Form1->Edit1), stored.controls.front().rect))
+    EXPECT_TRUE(SameRect(ClientRectOf(Form1->Edit1), RectOf(kWindow.controls.front().rect)))
         << "the controls stay at the top left";
 }
 
@@ -249,9 +272,7 @@ TEST_F(WindowTest, DecimalSeparatorFollowsTheRegionalSettings) {
 // Wine's edit control takes time quadratic in the text's length to take a text (measured: 32 KiB
 // in 4 s, 128 KiB in 45 s), so under Wine the text is 16 KiB; a megabyte on Windows itself.
 std::size_t LongEntryLength() {
-    const bool underWine =
-        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    return underWine ? std::size_t{1} << 14 : std::size_t{1} << 20;
+    return UnderWine() ? std::size_t{1} << 14 : std::size_t{1} << 20;
 }
 
 TEST_F(WindowTest, MegabyteEntryFailsEveryKeyAndLosesNothing) {
@@ -272,38 +293,40 @@ TEST_F(WindowTest, MegabyteEntryFailsEveryKeyAndLosesNothing) {
     EXPECT_EQ(Entry(), L"5");
 }
 
-// Every front end gives its controls the accessible names of the layout's description, which
-// the generator's test checks against the stored layout.
-TEST_F(WindowTest, ControlsHaveTheDescribedAccessibleNames) {
-    const auto& stored = dentaku::layout::kForm1.controls;
+// What a screen reader reads of each control, through the accessibility objects it asks the
+// window for.
+TEST_F(WindowTest, ScreenReaderReadsEachControlAsTheTableSays) {
     const auto controls = ControlsInTabOrder();
-    ASSERT_EQ(controls.size(), stored.size());
+    ASSERT_EQ(controls.size(), kWindow.controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        SCOPED_TRACE(stored[i].name);
-        IAccessible* accessible = nullptr;
-        ASSERT_EQ(AccessibleObjectFromWindow(controls[i], static_cast<DWORD>(OBJID_CLIENT),
-                                             IID_IAccessible,
-                                             reinterpret_cast<void**>(&accessible)),
-                  S_OK);
-        VARIANT self;
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        BSTR name = nullptr;
-        EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
-        EXPECT_EQ(std::wstring(name ? name : L""),
-                  dentaku::win32::WideFromUtf8(stored[i].accessibleName));
-        SysFreeString(name);
-        IAccessible* standard = nullptr;
-        ASSERT_EQ(CreateStdAccessibleObject(controls[i], static_cast<LONG>(OBJID_CLIENT),
-                                            IID_IAccessible, reinterpret_cast<void**>(&standard)),
-                  S_OK);
-        VARIANT role{}, standardRole{};
-        accessible->get_accRole(self, &role);
-        standard->get_accRole(self, &standardRole);
-        EXPECT_EQ(role.lVal, standardRole.lVal) << "the rest is the standard object's";
-        standard->Release();
-        accessible->Release();
+        const dentaku::contract::WindowControl& control = kWindow.controls[i];
+        SCOPED_TRACE(control.name);
+        const AccessibleReading reading = ReadAccessible(controls[i]);
+        EXPECT_EQ(reading.name, WideFromUtf8(control.accessibleName));
+        EXPECT_EQ(reading.role, MsaaRole(control.role));
     }
+}
+
+// The error report of the table's steps, as a screen reader reads it when it shows.
+TEST_F(WindowTest, ScreenReaderReadsTheErrorReportAsTheTableSays) {
+    ErrorBoxWatcher boxes;
+    for (const std::string_view step : kWindow.report.steps) {
+        const std::string_view text = step.substr(step.find(' ') + 1);
+        if (step.starts_with("type ")) {
+            Type(WideFromUtf8(text));
+            continue;
+        }
+        for (std::size_t i = 0; i < kWindow.controls.size(); ++i)
+            if (kWindow.controls[i].caption == text)
+                Click(form, ControlsInTabOrder()[i]);
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const ErrorBoxWatcher::Box& box = boxes.Boxes().front();
+    EXPECT_EQ(box.accessible.role, MsaaRole(kWindow.report.role));
+    EXPECT_EQ(box.accessible.name, box.title) << "the box is named by its caption";
+    ASSERT_EQ(box.accessibleTexts.size(), 1u) << "one static text: the message";
+    EXPECT_EQ(box.accessibleTexts.front().name, WideFromUtf8(kWindow.report.message));
+    EXPECT_EQ(box.accessibleTexts.front().role, MsaaStaticTextRole());
 }
 
 TEST(ProgramTest, ExitCodeIsZeroWhenTheWindowIsClosed) {
@@ -351,9 +374,7 @@ TEST(ProgramTest, ExitCodeIsZeroWhenTheWindowIsClosed) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc >= 3) {
-        storedLayoutPath = argv[1];
-        programPath = argv[2];
-    }
+    if (argc >= 2)
+        programPath = argv[1];
     return RUN_ALL_TESTS();
 }

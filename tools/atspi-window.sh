@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Reads the error box as a screen reader does, on a real accessibility bus: starts a private X
-# server, session bus and accessibility bus, runs the calculator, makes ＋ fail on "abc" through
-# the bus, checks the box's role and text, then presses OK and sees the box gone.
-#   tools/atspi-error-box.sh [DENTAKU_EXECUTABLE]   (default: the one in build/default)
+# Reads the window and its error report as a screen reader does, on a real accessibility bus:
+# starts a private X server, session bus and accessibility bus, runs the calculator, checks each
+# control's name and role against the window table (tests/contract/window.json), makes the
+# report show through the bus, checks its role and text, then presses OK and sees it gone.
+#   tools/atspi-window.sh [DENTAKU_EXECUTABLE]   (default: the one in build/default)
 # The ctest check of label accessibility: it installs nothing, and is skipped (77) where a tool
 # is missing.
 set -euo pipefail
@@ -10,11 +11,11 @@ cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/project.sh
 source tools/x-session.sh
-require_roles atspi-error-box.sh x11 accessibility
+require_roles atspi-window.sh x11 accessibility
 
 program="${1:-$(build_dir default)/app/dentaku}"
 if [ ! -x "$program" ]; then
-    echo "atspi-error-box.sh: no calculator at $program; build it first" >&2
+    echo "atspi-window.sh: no calculator at $program; build it first" >&2
     exit 1
 fi
 
@@ -26,7 +27,7 @@ wait_for_line() {
     local deadline=$((SECONDS + $2))
     until [ -s "$1" ] && grep -q . "$1"; do
         if ((SECONDS >= deadline)); then
-            echo "atspi-error-box.sh: $3 did not start within $2 s" >&2
+            echo "atspi-window.sh: $3 did not start within $2 s" >&2
             exit 1
         fi
         sleep 0.1
@@ -49,4 +50,5 @@ export XDG_RUNTIME_DIR="$work/runtime"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 track_x_client $!
 
-timeout 90 /usr/bin/python3 tools/atspi_error_box.py "$(basename "$program")"
+timeout 90 /usr/bin/python3 tools/atspi_window.py "$(basename "$program")" \
+    tests/contract/window.json
