@@ -5,7 +5,8 @@ the page's own templates under web/page/). Prints every file it read, one per li
 build configures again when one changes; writes a file only when its text changes.
 
     generate.py layout --ui FILE.ui --font-fallbacks FAMILY... --json FILE --header FILE
-    generate.py contract --layout JSON --key-scenarios JSON --keyboard JSON --header FILE
+    generate.py contract --layout JSON --key-scenarios JSON --keyboard JSON --messages JSON
+                         --header FILE --json FILE
     generate.py win32-binding --layout JSON --header FILE
     generate.py outcomes --module-header FILE --output FILE.js
     generate.py page --layout JSON --desktop-entry FILE --page-dir DIR --colours JSON
@@ -40,9 +41,13 @@ def make_layout(arguments):
 
 def make_contract(arguments):
     layout = read_json(arguments.layout)
+    messages = contract_tables.messages(arguments.messages)
+    key_scenarios = contract_tables.key_scenarios(arguments.key_scenarios, layout, messages)
     write_if_changed(arguments.header, Template.load("contract_tables.h.in").render(
-        key_scenarios=contract_tables.key_scenarios(arguments.key_scenarios, layout),
+        key_scenarios=key_scenarios, messages=messages,
         keyboard=contract_tables.keyboard(arguments.keyboard, layout)))
+    write_if_changed(arguments.json, Template.load("contract_tables.json.in").render(
+        key_scenarios=key_scenarios, messages=messages))
 
 
 def make_win32_binding(arguments):
@@ -134,7 +139,9 @@ def parse_arguments():
     contract.add_argument("--layout", required=True)
     contract.add_argument("--key-scenarios", required=True)
     contract.add_argument("--keyboard", required=True)
+    contract.add_argument("--messages", required=True)
     contract.add_argument("--header", required=True)
+    contract.add_argument("--json", required=True)
 
     binding = commands.add_parser("win32-binding")
     binding.add_argument("--layout", required=True)
