@@ -5,14 +5,26 @@ text.
     atspi_error_box.py APPLICATION_NAME          checks the box
     atspi_error_box.py APPLICATION_NAME --press NAME   presses the push button NAME and returns
 """
+import json
 import subprocess
 import sys
 import time
+from pathlib import Path
 
 import pyatspi
 from gi.repository import GLib
 
-EXPECTED = "'abc' は浮動小数点数ではありません."
+ENTRY = "abc"
+
+
+def expected_report():
+    """The report of ENTRY, which is not a number, from the tests' messages."""
+    path = Path(__file__).resolve().parent.parent / "tests" / "contract" / "messages.json"
+    table = json.loads(path.read_text(encoding="utf-8"))
+    return table["messages"]["notANumber"].replace("{text}", ENTRY) + table["reportEnd"]
+
+
+EXPECTED = expected_report()
 
 
 def fail(message):
@@ -88,7 +100,7 @@ def main():
     pyatspi.Registry.registerEventListener(on_activate, "window:activate")
 
     entry = wait_for("the entry box 入力", lambda: descendant(app, lambda a: a.name == "入力"))
-    entry.queryEditableText().setTextContents("abc")
+    entry.queryEditableText().setTextContents(ENTRY)
     presser = press_in_other_process(app_name, "プラス")
     try:
         box = wait_for("the error box", lambda: box_of(app))

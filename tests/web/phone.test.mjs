@@ -9,6 +9,7 @@ import { before, describe, test } from 'node:test';
 
 import { testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
+import { notANumberReport } from './contract.mjs';
 import { PHONES, emulatePhone } from './screens.mjs';
 import { browserSession } from './session.mjs';
 
@@ -102,7 +103,7 @@ describe(`the page on phones in ${browserName}`, { skip: browserName !== 'chromi
     }, megabyte);
     await page.tap('#Button1');
     const message = await page.$eval('#report-message', (text) => text.textContent);
-    assert.equal(message.length, megabyte.length + "'' は浮動小数点数ではありません.".length);
+    assert.ok(message === notANumberReport(megabyte), 'the whole megabyte is reported');
     for (const name of ['phone portrait', 'phone landscape', 'small phone portrait']) {
       await emulatePhone(page, name);
       const shown = await measure(page);
