@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Reads the window and its error report as a screen reader does, on a real accessibility bus:
 # starts a private X server, session bus and accessibility bus, runs the calculator, checks each
-# control's name and role against the window table (tests/contract/window.json), makes the
-# report show through the bus, checks its role and text, then presses OK and sees it gone.
-#   tools/atspi-window.sh [DENTAKU_EXECUTABLE]   (default: the one in build/default)
+# control's name and role against the window table (tests/contract/window.json, as the build
+# writes it into the contract's tables with its report's text), makes the report show through
+# the bus, checks its role and text, then presses OK and sees it gone.
+#   tools/atspi-window.sh [DENTAKU_EXECUTABLE [CONTRACT_JSON]]
+#   (default: the program and build/tests/contract/contract.json of build/default)
 # The ctest check of label accessibility: it installs nothing, and is skipped (77) where a tool
 # is missing.
 set -euo pipefail
@@ -14,6 +16,7 @@ source tools/x-session.sh
 require_roles atspi-window.sh x11 accessibility
 
 program="${1:-$(build_dir default)/app/dentaku}"
+tables="$(realpath "${2:-$(build_dir default)/tests/contract/contract.json}")"
 if [ ! -x "$program" ]; then
     echo "atspi-window.sh: no calculator at $program; build it first" >&2
     exit 1
@@ -50,5 +53,4 @@ export XDG_RUNTIME_DIR="$work/runtime"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 track_x_client $!
 
-timeout 90 /usr/bin/python3 tools/atspi_window.py "$(basename "$program")" \
-    tests/contract/window.json
+timeout 90 /usr/bin/python3 tools/atspi_window.py "$(basename "$program")" "$tables"

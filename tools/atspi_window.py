@@ -1,10 +1,10 @@
 """The window and its error report as a screen reader meets them, run by tools/atspi-window.sh,
-against the window table (tests/contract/window.json): each control's name and role as the bus
-gives them, the control found by where it stands in the window; then the report that the table's
-steps bring, the event that announces it (window:activate from an alert), its role, and its
-message as name, description and text.
+against the window table (tests/contract/window.json, from the contract tables that the build
+writes): each control's name and role as the bus gives them, the control found by where it stands
+in the window; then the report that the table's steps bring, the event that announces it
+(window:activate from an alert), its role, and its message as name, description and text.
 
-    atspi_window.py APPLICATION_NAME WINDOW_TABLE      checks the window and the report
+    atspi_window.py APPLICATION_NAME CONTRACT_JSON     checks the window and the report
     atspi_window.py APPLICATION_NAME --press NAME      presses the push button NAME and returns
 """
 import json
@@ -174,7 +174,7 @@ def main():
         return
 
     with open(sys.argv[2], encoding="utf-8") as file:
-        table = json.load(file)
+        table = json.load(file)["window"]
     check_controls(app, table)
     check_report(app, app_name, table)
     if failures:

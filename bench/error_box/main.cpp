@@ -4,6 +4,8 @@
 
 #include "shell/ReportText.h"
 
+#include <dentaku/engine.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -35,7 +37,7 @@ QString MessageOf(const std::string& unit, std::size_t bytes) {
         entry += unit;
     entry.resize(bytes);
     return QString::fromStdString(
-        dentaku::shell::ReportText("'" + entry + "' は浮動小数点数ではありません"));
+        dentaku::shell::ReportText(dentaku::EConvertError(entry).Message()));
 }
 
 void ShowUntilPainted(benchmark::State& state, const std::string& unit) {

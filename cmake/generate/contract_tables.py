@@ -1,7 +1,7 @@
-"""The behaviour contract's tables (tests/contract/key_scenarios.json and keyboard.json, whose
-form tests/contract/README.md describes), read and checked for the C++ drivers. A row that is
-not of its table's form, names a key or a control the stored layout lacks, or is named like
-another stops the configuration.
+"""The behaviour contract's tables (tests/contract/key_scenarios.json, keyboard.json and
+messages.json, whose form tests/contract/README.md describes), read and checked for the drivers.
+A row that is not of its table's form, names a key, a control or a message that is not there, or
+is named like another stops the configuration.
 
 A new column is one line in a row reader below and one in the template contract_tables.h.in.
 """
@@ -14,6 +14,10 @@ STEP = re.compile(r"(type|paste|key|copy|press)( .*)?|copy-no-text", re.DOTALL)
 # The keys that a row can press: a key's name, after a modifier or none.
 PRESS = re.compile(r"((shift|alt|ctrl)\+)?(Tab|Return|KP_Enter|space|Escape|Left|Right|Up|Down|"
                    r"[a-z0-9])")
+# A language with an optional region, as the platforms name a locale: "de", "de-DE".
+LOCALE = re.compile(r"[a-z]{2,3}(-[A-Z]{2})?")
+# Where a message quotes the user's text.
+QUOTED = "{text}"
 # How a key's caption reads in a test's name.
 CAPTION_WORDS = {"＋": "plus", "－": "minus", "×": "times", "÷": "divide", "＝": "equals"}
 
@@ -99,16 +103,53 @@ class Table:
         return press
 
 
-def key_scenarios(path, layout):
+def messages(path):
+    """The messages a failure reports, each split where it quotes the user's text (a message that
+    quotes none is all `before`), and the text that a report adds after its message."""
+    table = read_json(path)
+    if (not isinstance(table, dict) or set(table) != {"messages", "reportEnd"}
+            or not isinstance(table["reportEnd"], str) or not isinstance(table["messages"], dict)):
+        raise GenerationError(f'{path}: not "messages" and "reportEnd"')
+    read = []
+    for name, text in table["messages"].items():
+        if not re.fullmatch(r"[a-z][A-Za-z]*", name):
+            raise GenerationError(f'{path}: "{name}" is not a message\'s name')
+        if not isinstance(text, str) or text.count(QUOTED) > 1:
+            raise GenerationError(f'{path}: "{name}" is not a text that quotes one text or none')
+        before, quotes, after = text.partition(QUOTED)
+        read.append({"name": name, "before": before, "after": after, "quotes": bool(quotes)})
+    return {"messages": read, "reportEnd": table["reportEnd"]}
+
+
+def report_text(table, row, report, messages_read):
+    """A row's report, "notANumber abc" or "overflow", as the user reads it."""
+    name, _, text = report.partition(" ")
+    message = next((item for item in messages_read["messages"] if item["name"] == name), None)
+    if message is None:
+        table.fail(row, f'no message "{name}"')
+    if text and not message["quotes"]:
+        table.fail(row, f'the message "{name}" quotes no text')
+    return message["before"] + text + message["after"] + messages_read["reportEnd"]
+
+
+def key_scenarios(path, layout, messages_read):
     table = Table(path, layout)
-    return [{
-        "name": table.text(row, "name"),
-        "testName": table.test_name(row),
-        "steps": [table.step(row, step) for step in table.texts(row, "steps")],
-        "entry": table.text(row, "entry"),
-        "reports": table.texts(row, "reports", []),
-        "focus": table.key(row, table.text(row, "focus", ""), optional=True),
-    } for row in table.rows]
+    rows = []
+    for row in table.rows:
+        locale = table.text(row, "locale", "")
+        if locale and not LOCALE.fullmatch(locale):
+            table.fail(row, f'"{locale}" is not a locale such as "de-DE"')
+        rows.append({
+            "name": table.text(row, "name"),
+            "testName": table.test_name(row),
+            "steps": [table.step(row, step) for step in table.texts(row, "steps")],
+            "entry": table.text(row, "entry"),
+            "reports": [report_text(table, row, report, messages_read)
+                        for report in table.texts(row, "reports", [])],
+            "focus": table.key(row, table.text(row, "focus", ""), optional=True),
+            "locale": locale,
+        })
+    return rows
 
 
 def keyboard(path, layout):
@@ -197,7 +238,7 @@ class WindowTable:
         return read
 
 
-def window(path, layout):
+def window(path, layout, messages_read):
     table = WindowTable(path, layout)
     report = table.member(table.table, "report", dict, "")
     return {
@@ -214,6 +255,7 @@ def window(path, layout):
             "role": table.one_of(report, "role", REPORT_ROLES, "report"),
             "steps": [table.step(step, "report")
                       for step in table.member(report, "steps", list, "report")],
-            "message": table.member(report, "message", str, "report"),
+            "message": report_text(table, "report", table.member(report, "message", str, "report"),
+                                   messages_read),
         },
     }

@@ -5,8 +5,8 @@ the page's own templates under web/page/). Prints every file it read, one per li
 build configures again when one changes; writes a file only when its text changes.
 
     generate.py layout --ui FILE.ui --font-fallbacks FAMILY... --json FILE --header FILE
-    generate.py contract --layout JSON --key-scenarios JSON --keyboard JSON --header FILE
-    generate.py window-contract --layout JSON --window JSON --header FILE
+    generate.py contract --layout JSON --key-scenarios JSON --keyboard JSON --messages JSON
+                         --window JSON --header FILE --window-header FILE --json FILE
     generate.py win32-binding --layout JSON --header FILE
     generate.py outcomes --module-header FILE --output FILE.js
     generate.py page --layout JSON --desktop-entry FILE --page-dir DIR --colours JSON
@@ -41,14 +41,16 @@ def make_layout(arguments):
 
 def make_contract(arguments):
     layout = read_json(arguments.layout)
+    messages = contract_tables.messages(arguments.messages)
+    key_scenarios = contract_tables.key_scenarios(arguments.key_scenarios, layout, messages)
+    window = contract_tables.window(arguments.window, layout, messages)
     write_if_changed(arguments.header, Template.load("contract_tables.h.in").render(
-        key_scenarios=contract_tables.key_scenarios(arguments.key_scenarios, layout),
+        key_scenarios=key_scenarios, messages=messages,
         keyboard=contract_tables.keyboard(arguments.keyboard, layout)))
-
-
-def make_window_contract(arguments):
-    write_if_changed(arguments.header, Template.load("contract_window.h.in").render(
-        window=contract_tables.window(arguments.window, read_json(arguments.layout))))
+    write_if_changed(arguments.window_header, Template.load("contract_window.h.in").render(
+        window=window))
+    write_if_changed(arguments.json, Template.load("contract_tables.json.in").render(
+        key_scenarios=key_scenarios, messages=messages, window=window))
 
 
 def make_win32_binding(arguments):
@@ -118,7 +120,6 @@ def make_page(arguments):
 COMMANDS = {
     "layout": make_layout,
     "contract": make_contract,
-    "window-contract": make_window_contract,
     "win32-binding": make_win32_binding,
     "outcomes": make_outcomes,
     "page": make_page,
@@ -141,12 +142,11 @@ def parse_arguments():
     contract.add_argument("--layout", required=True)
     contract.add_argument("--key-scenarios", required=True)
     contract.add_argument("--keyboard", required=True)
+    contract.add_argument("--messages", required=True)
+    contract.add_argument("--window", required=True)
     contract.add_argument("--header", required=True)
-
-    window = commands.add_parser("window-contract")
-    window.add_argument("--layout", required=True)
-    window.add_argument("--window", required=True)
-    window.add_argument("--header", required=True)
+    contract.add_argument("--window-header", required=True)
+    contract.add_argument("--json", required=True)
 
     binding = commands.add_parser("win32-binding")
     binding.add_argument("--layout", required=True)

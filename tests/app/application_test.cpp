@@ -8,6 +8,7 @@
 #include "app/ErrorBox.h"
 #include "app/FloatingPoint.h"
 #include "app/TApplication.h"
+#include "contract/Messages.h"
 #include "ui/Unit1.h"
 #include "wayland_limits.h"
 #ifdef DENTAKU_HAS_X87
@@ -35,6 +36,15 @@
 #include <string>
 
 namespace {
+
+// The error box's text for a failure's message, and for the message that a text which is not a
+// number raises.
+QString Report(const std::string& message) {
+    return QString::fromStdString(dentaku::contract::Report(message));
+}
+QString NotANumberReport(const QString& text) {
+    return Report(dentaku::contract::NotANumber(text.toStdString()));
+}
 
 // A window that cannot be built.
 class FailingForm : public QWidget {
@@ -92,49 +102,18 @@ void ApplicationTest::title_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("extension in capitals") << "/opt/calc/MyCalc.EXE"
-                                           << "Mycalc";
-    QTest::newRow("cut at the first dot") << "tool.backup.exe"
-                                          << "tool";
+    // The title's rule is the shell's (tests/shell/); these are what Qt adds: the name from the
+    // path, and lower case beyond ASCII.
     QTest::newRow("dots in the folder do not count") << "/home/a.b/Dentaku"
                                                      << "Dentaku";
-    QTest::newRow("no extension, first kept lower") << "/usr/bin/dentaku"
-                                                    << "dentaku";
     QTest::newRow("beyond ASCII") << "/x/ÉCRAN.bin"
                                   << "Écran";
-    QTest::newRow("name begins with a dot") << "/x/.hidden"
-                                            << "";
 }
 
 void ApplicationTest::title() {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(dentaku::app::ApplicationTitle(path), title);
-}
-
-void ApplicationTest::decimalSeparatorOfTheLocale_data() {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<char>("separator");
-
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ',';
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
-    QTest::newRow("C") << QLocale::c() << '.';
-    QTest::newRow("Arabic, a two-byte separator")
-        << QLocale(QLocale::Arabic, QLocale::Egypt) << '.';
-}
-
-// The separator the application reads from the user's locale, at start and on a change.
-void ApplicationTest::decimalSeparatorOfTheLocale() {
-    QFETCH(QLocale, locale);
-    QFETCH(char, separator);
-    QLocale::setDefault(locale);
-    application_.Initialize();
-    QCOMPARE(application_.DecimalSeparator(), separator);
-
-    QLocale::setDefault(QLocale::c());
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(&application_, &change);
-    QCOMPARE(application_.DecimalSeparator(), '.');
 }
 
 void ApplicationTest::floatingPointEnvironment() {
@@ -220,13 +199,13 @@ void ApplicationTest::errorBox_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("not a number") << "'abc' は浮動小数点数ではありません"
-                                  << "'abc' は浮動小数点数ではありません.";
-    QTest::newRow("overflow") << "浮動小数点数のオーバーフロー"
-                              << "浮動小数点数のオーバーフロー.";
-    QTest::newRow("markup shows literally")
-        << "'<b>x</b><img src=\"/etc/x.png\">' は浮動小数点数ではありません"
-        << "'<b>x</b><img src=\"/etc/x.png\">' は浮動小数点数ではありません.";
+    using dentaku::contract::NotANumber;
+    using dentaku::contract::Overflow;
+    const std::string markup = NotANumber("<b>x</b><img src=\"/etc/x.png\">");
+    QTest::newRow("not a number") << QString::fromStdString(NotANumber("abc"))
+                                  << NotANumberReport("abc");
+    QTest::newRow("overflow") << QString::fromStdString(Overflow()) << Report(Overflow());
+    QTest::newRow("markup shows literally") << QString::fromStdString(markup) << Report(markup);
 }
 
 void ApplicationTest::errorBox() {
@@ -260,8 +239,7 @@ void ApplicationTest::ctrlCCopiesTitleAndText() {
     QCOMPARE(watcher.BoxesSeen(), 1);
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.contains(application_.Title() + u'\n'), qPrintable(copied));
-    QVERIFY2(copied.contains(QStringLiteral("浮動小数点数のオーバーフロー.\n")),
-             qPrintable(copied));
+    QVERIFY2(copied.contains(Report(dentaku::contract::Overflow()) + u'\n'), qPrintable(copied));
 }
 
 void ApplicationTest::longMessageKeepsTheBoxOnTheScreen() {
@@ -278,7 +256,7 @@ void ApplicationTest::longMessageKeepsTheBoxOnTheScreen() {
 
         QCOMPARE(watcher.BoxesSeen(), 1);
         QVERIFY(!watcher.TimedOut());
-        QVERIFY(seen.text.startsWith(QString::fromStdString("'" + entry + "' は")));
+        QVERIFY(seen.text == Report(dentaku::contract::NotANumber(entry)));
         QVERIFY2(screen.contains(seen.okButton),
                  qPrintable(
                      QStringLiteral("OK at %1,%2").arg(seen.okButton.x()).arg(seen.okButton.y())));
@@ -354,7 +332,7 @@ void ApplicationTest::selectionCopiesTheMessageAsItIs() {
     application_.ShowException(dentaku::EConvertError(entry.toStdString()));
 
     QCOMPARE(watcher.BoxesSeen(), 1);
-    QVERIFY(text.startsWith(u'\'' + entry + QStringLiteral("' は")));
+    QVERIFY(text == NotANumberReport(entry));
     QVERIFY(copiedAll == text);
     QVERIFY(tailLength > 0);
     QCOMPARE(copiedTail, text.right(tailLength));
@@ -374,7 +352,7 @@ void ApplicationTest::failingKeyIsReportedAndTheWindowCarriesOn() {
     QTest::mouseClick(Key("＋"), Qt::LeftButton);
 
     QCOMPARE(watcher.BoxesSeen(), 1);
-    QCOMPARE(seen.text, QStringLiteral("'abc' は浮動小数点数ではありません."));
+    QCOMPARE(seen.text, NotANumberReport("abc"));
     QCOMPARE(seen.title, application_.Title());
     QCOMPARE(Edit1()->text(), QStringLiteral("abc"));
     // No window is active once the box has gone on this platform; the window keeps its focus.
@@ -415,7 +393,7 @@ void ApplicationTest::megabytePasteFailsEveryKeyAndChangesNothing() {
     QTest::mouseClick(Key(key), Qt::LeftButton);
     QCOMPARE(watcher.BoxesSeen(), 1);
     QVERIFY(!watcher.TimedOut());
-    QVERIFY(seen.text.startsWith(u'\'' + paste + QStringLiteral("' は")));
+    QVERIFY(seen.text == NotANumberReport(paste));
     QVERIFY(Edit1()->text() == paste);
 
     Run({"30", "＝"});
@@ -430,14 +408,12 @@ void ApplicationTest::oddCharactersReachTheBoxWhole_data() {
     const QString nul = QString(QChar(0));
     const QString lone = QString(QChar(0xD800)); // half of a surrogate pair: no character
     const QString replacement = QString(QChar::ReplacementCharacter);
-    const QString notANumber = QStringLiteral("' は浮動小数点数ではありません.");
     QTest::newRow("a pasted NUL") << true << "1" + nul + "2\nx"
-                                  << "1" + nul + "2"
-                                  << "'1" + nul + "2" + notANumber;
+                                  << "1" + nul + "2" << NotANumberReport("1" + nul + "2");
     QTest::newRow("a pasted lone surrogate")
-        << true << "3" + lone << "3" + replacement << "'3" + replacement + notANumber;
+        << true << "3" + lone << "3" + replacement << NotANumberReport("3" + replacement);
     QTest::newRow("a lone surrogate from an input method")
-        << false << "4" + lone << "4" + lone << "'4" + replacement + notANumber;
+        << false << "4" + lone << "4" + lone << NotANumberReport("4" + replacement);
 }
 
 void ApplicationTest::oddCharactersReachTheBoxWhole() {
@@ -486,20 +462,20 @@ void ApplicationTest::failedCreationIsReportedAndEndsWithZero() {
     QCOMPARE(seen.owner, nullptr);
 }
 
-// With a comma as the locale's separator numbers read and show with it, and a change of locale
-// reported by Qt is followed at once.
+// A change of locale reported by Qt is followed at once: 1,5 is read with the German locale's
+// comma, 1.5 after the change to English. (A user's locale from the start is the behaviour
+// contract's.)
 void ApplicationTest::separatorFollowsTheLocale() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ShowWindow();
     const ModalWatcher noBox;
-    Run({"1,5", "＋", "1", "＝"});
-    QCOMPARE(Edit1()->text(), QStringLiteral("2,5"));
+    Run({"1,5", "＋"});
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&application_, &change);
-    Run({"AC", "1.5", "＋", "1", "＝"});
-    QCOMPARE(Edit1()->text(), QStringLiteral("2.5"));
+    Run({"1.5", "＝"});
+    QCOMPARE(Edit1()->text(), QStringLiteral("3"));
     QCOMPARE(noBox.BoxesSeen(), 0);
 }
 

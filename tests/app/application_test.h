@@ -16,8 +16,6 @@ private slots:
 
     void title_data();
     void title();
-    void decimalSeparatorOfTheLocale_data();
-    void decimalSeparatorOfTheLocale();
     void floatingPointEnvironment();
     void mainIcon();
     void errorIcon();

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -89,6 +90,22 @@ Press PressOf(std::string_view press) {
     return {Qt::Key(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c), modifiers};
 }
 
+// A row's locale ("de-DE") as the user's for as long as it lives, the one before back after it,
+// also when the row fails; an empty one changes nothing.
+class UserLocale {
+public:
+    explicit UserLocale(std::string_view name) {
+        if (!name.empty())
+            QLocale::setDefault(QLocale(Text(name)));
+    }
+    ~UserLocale() { QLocale::setDefault(saved_); }
+    UserLocale(const UserLocale&) = delete;
+    UserLocale& operator=(const UserLocale&) = delete;
+
+private:
+    QLocale saved_;
+};
+
 void Run(const Step& step) {
     switch (step.kind) {
     case StepKind::Type:
@@ -156,6 +173,8 @@ void ContractTest::keyScenarios() {
     QFETCH(const KeyScenario*, row);
     if (UsesTheClipboard(*row))
         SKIP_ON_WAYLAND(wayland_limits::kNoClipboard);
+    // The application reads the locale's separator as it starts.
+    const UserLocale locale(row->locale);
     ShowWindow();
 
     QStringList reports;

@@ -4,12 +4,13 @@
 
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
 // The behaviour contract as the C++ drivers read it: the rows of key_scenarios.json and
-// keyboard.json (their form is in README.md beside them), made into constants by the build
-// (contract/Tables.h).
+// keyboard.json and the messages of messages.json (their form is in README.md beside them), made
+// into constants by the build (contract/Tables.h).
 namespace dentaku::contract {
 
 struct KeyScenario {
@@ -18,7 +19,19 @@ struct KeyScenario {
     std::span<const std::string_view> steps;
     std::string_view entry;
     std::span<const std::string_view> reports;
-    std::string_view focus; // a key's caption; empty when the row does not say
+    std::string_view focus;  // a key's caption; empty when the row does not say
+    std::string_view locale; // "de-DE"; empty for the driver's own, whose separator is "."
+};
+
+// A failure's message, as the engine raises it, around the user's text it quotes; one that
+// quotes none is all `before`.
+struct Message {
+    std::string_view before;
+    std::string_view after;
+
+    std::string Quoting(std::string_view text = {}) const {
+        return std::string(before).append(text).append(after);
+    }
 };
 
 struct KeyboardRow {

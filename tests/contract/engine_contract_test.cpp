@@ -1,6 +1,7 @@
 // The behaviour contract on the engine, through the one dispatch point of a key: the entry box is
 // a string, typing and pasting replace it, a report is the text the application would show. A
-// row that edits inside the box (a caret, a selection, undo) is the box's to decide, and skipped.
+// row that edits inside the box (a caret, a selection, undo) is the box's to decide, and a row
+// for a user's locale the platform's to read: both are skipped.
 #include "contract/Tables.h"
 #include "shell/ClickHandlers.h"
 #include "shell/FirstLine.h"
@@ -61,6 +62,9 @@ TEST_P(KeyScenarioTest, OnTheEngine) {
     if (EditsInTheBox(row))
         GTEST_SKIP() << "the entry box's own editing (its caret, selection, clipboard and undo): "
                         "the engine has no box";
+    if (!row.locale.empty())
+        GTEST_SKIP() << "the separator of the locale " << row.locale
+                     << ": a platform reads it, the engine has none";
     EngineWindow window;
     for (const std::string_view step : row.steps)
         window.Run(ParseStep(step));

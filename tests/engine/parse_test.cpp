@@ -1,3 +1,5 @@
+#include "contract/Messages.h"
+
 #include <dentaku/engine.h>
 
 #include <gtest/gtest.h>
@@ -92,7 +94,7 @@ TEST(ParseEntryTextTest, RejectsTextsThatAreNotNumbers) {
             ParseEntryText(text);
             ADD_FAILURE() << "accepted: " << text.substr(0, 40);
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(), "'" + text + "' は浮動小数点数ではありません");
+            EXPECT_EQ(error.Message(), contract::NotANumber(text));
         }
     }
 }
@@ -105,7 +107,7 @@ TEST(ParseEntryTextTest, OverflowsBeyondTheDoubleRange) {
             ParseEntryText(text);
             ADD_FAILURE() << "accepted: " << text.substr(0, 40);
         } catch (const EOverflow& error) {
-            EXPECT_STREQ(error.what(), "浮動小数点数のオーバーフロー");
+            EXPECT_EQ(error.what(), contract::Overflow());
         }
     }
 }

@@ -1,5 +1,6 @@
 // Any bytes through ParseExtended and ParseEntryText with both separators: a value, or
 // EConvertError quoting the whole text, or (for ParseEntryText) EOverflow; nothing else.
+#include "contract/Messages.h"
 #include "fuzz_support.h"
 
 #include <dentaku/engine.h>
@@ -13,10 +14,8 @@ using namespace dentaku;
 
 namespace {
 
-const std::string kNotANumber = "' は浮動小数点数ではありません";
-
 void CheckConvertError(const EConvertError& error, std::string_view text) {
-    FUZZ_CHECK(error.Message() == "'" + std::string(text) + kNotANumber);
+    FUZZ_CHECK(error.Message() == contract::NotANumber(text));
 }
 
 void CheckText(std::string_view text, char separator) {

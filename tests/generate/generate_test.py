@@ -178,16 +178,63 @@ LAYOUT = {"controls": [
 ]}
 
 
-class ContractTablesTest(unittest.TestCase):
-    def table(self, rows):
-        return temporary_file(self, "table.json", json.dumps(rows, ensure_ascii=False))
+MESSAGES = {"messages": {"notANumber": "'{text}' is no number", "overflow": "Too big"},
+            "reportEnd": "."}
 
-    def test_rows_become_test_cases_named_in_letters(self):
-        path = self.table([{"name": "＋ fails on 'a'", "steps": ["type a", "key ＋"],
-                            "entry": "a", "reports": ["r"]}])
-        self.assertEqual(contract_tables.key_scenarios(path, LAYOUT), [{
+
+class ContractTablesTest(unittest.TestCase):
+    def table(self, rows, name="table.json"):
+        return temporary_file(self, name, json.dumps(rows, ensure_ascii=False))
+
+    def messages(self, table=None):
+        return contract_tables.messages(self.table(table or MESSAGES, "messages.json"))
+
+    def test_rows_become_test_cases_named_in_letters_with_their_reports_written_out(self):
+        path = self.table([
+            {"name": "＋ fails on 'a'", "steps": ["type a", "key ＋"], "entry": "a",
+             "reports": ["notANumber a", "overflow", "notANumber"]},
+            {"name": "a comma", "steps": ["type 1,5"], "entry": "1,5", "locale": "de-DE"}])
+        self.assertEqual(contract_tables.key_scenarios(path, LAYOUT, self.messages()), [{
             "name": "＋ fails on 'a'", "testName": "plus_fails_on_a",
-            "steps": ["type a", "key ＋"], "entry": "a", "reports": ["r"], "focus": ""}])
+            "steps": ["type a", "key ＋"], "entry": "a",
+            "reports": ["'a' is no number.", "Too big.", "'' is no number."], "focus": "",
+            "locale": ""}, {
+            "name": "a comma", "testName": "a_comma", "steps": ["type 1,5"], "entry": "1,5",
+            "reports": [], "focus": "", "locale": "de-DE"}])
+
+    def test_the_web_editions_file_holds_the_rows_and_messages_as_read(self):
+        messages = self.messages()
+        rows = contract_tables.key_scenarios(self.table([
+            {"name": "a \"quote\"", "steps": ["paste 1\n2"], "entry": "1",
+             "reports": ["notANumber \\"], "locale": "de-DE"},
+            {"name": "two", "steps": [], "entry": ""}]), LAYOUT, messages)
+        _, window = read_window_table(self, WindowTableTest.TABLE)
+        written = json.loads(Template.load("contract_tables.json.in").render(
+            key_scenarios=rows, messages=messages, window=window))
+        self.assertEqual(written["keyScenarios"], [
+            {key: row[key] for key in ("name", "steps", "entry", "reports", "focus", "locale")}
+            for row in rows])
+        self.assertEqual(written["messages"], {
+            "notANumber": {"before": "'", "after": "' is no number"},
+            "overflow": {"before": "Too big", "after": ""}})
+        self.assertEqual(written["reportEnd"], ".")
+        self.assertEqual(written["window"], window)
+
+    def test_messages_are_split_where_they_quote_the_text(self):
+        self.assertEqual(self.messages(), {"messages": [
+            {"name": "notANumber", "before": "'", "after": "' is no number", "quotes": True},
+            {"name": "overflow", "before": "Too big", "after": "", "quotes": False}],
+            "reportEnd": "."})
+        cases = [
+            ({"messages": {}}, 'not "messages" and "reportEnd"'),
+            ({**MESSAGES, "messages": {"Not a number": "x"}}, '"Not a number" is not a message'),
+            ({**MESSAGES, "messages": {"twice": "{text}{text}"}},
+             '"twice" is not a text that quotes one text or none'),
+        ]
+        for table, message in cases:
+            with self.subTest(message=message), self.assertRaises(GenerationError) as raised:
+                self.messages(table)
+            self.assertIn(message, str(raised.exception))
 
     def test_a_row_out_of_form_stops(self):
         scenario = {"name": "one", "steps": ["type 1"], "entry": "1"}
@@ -209,6 +256,12 @@ class ContractTablesTest(unittest.TestCase):
              '"one": the layout has no key "AC"'),
             (contract_tables.key_scenarios, [{"name": "one", "steps": []}],
              '"one": no text "entry"'),
+            (contract_tables.key_scenarios, [{**scenario, "reports": ["underflow"]}],
+             '"one": no message "underflow"'),
+            (contract_tables.key_scenarios, [{**scenario, "reports": ["overflow 1"]}],
+             '"one": the message "overflow" quotes no text'),
+            (contract_tables.key_scenarios, [{**scenario, "locale": "German"}],
+             '"one": "German" is not a locale such as "de-DE"'),
             (contract_tables.keyboard, [{**press, "focusAfter": "Button7"}],
              '"one": the layout has no control "Button7"'),
             (contract_tables.keyboard, [{**press, "press": "meta+Tab"}],
@@ -216,11 +269,21 @@ class ContractTablesTest(unittest.TestCase):
             (contract_tables.keyboard, [{**press, "selectsEntry": "yes"}],
              '"one": "selectsEntry" is neither true nor false'),
         ]
+        messages = self.messages()
         for read, rows, message in cases:
             path = self.table(rows)
+            arguments = (messages,) if read is contract_tables.key_scenarios else ()
             with self.subTest(message=message), self.assertRaises(GenerationError) as raised:
-                read(path, LAYOUT)
+                read(path, LAYOUT, *arguments)
             self.assertEqual(str(raised.exception), f"{path}: {message}")
+
+
+def read_window_table(test, table):
+    """The path of `table` written as a window table, and the table read with MESSAGES."""
+    path = temporary_file(test, "window.json", json.dumps(table, ensure_ascii=False))
+    messages = contract_tables.messages(temporary_file(
+        test, "messages.json", json.dumps(MESSAGES, ensure_ascii=False)))
+    return path, contract_tables.window(path, LAYOUT, messages)
 
 
 class WindowTableTest(unittest.TestCase):
@@ -232,16 +295,17 @@ class WindowTableTest(unittest.TestCase):
              "controlsExtent": {"width": 5, "height": 5},
              "font": {"family": "F", "points": 9, "pixels": 12},
              "controls": [CONTROL, KEY],
-             "report": {"role": "alert", "steps": ["type a", "key ＋"], "message": "m"}}
+             "report": {"role": "alert", "steps": ["type a", "key ＋"],
+                        "message": "notANumber a"}}
 
     def read(self, table):
-        path = temporary_file(self, "window.json", json.dumps(table, ensure_ascii=False))
-        return path, contract_tables.window(path, LAYOUT)
+        return read_window_table(self, table)
 
     def test_the_table_is_read_as_written(self):
         _, read = self.read(self.TABLE)
         self.assertEqual(read["controls"][1], self.KEY)
         self.assertEqual(read["report"]["steps"], ["type a", "key ＋"])
+        self.assertEqual(read["report"]["message"], "'a' is no number.")
 
     def test_a_table_out_of_form_stops(self):
         cases = [
@@ -259,6 +323,8 @@ class WindowTableTest(unittest.TestCase):
              'report: the layout has no key "×"'),
             ({**self.TABLE, "report": {**self.TABLE["report"], "steps": ["press Tab"]}},
              'report: a step is "type ..." or "key ...", not "press Tab"'),
+            ({**self.TABLE, "report": {**self.TABLE["report"], "message": "noNumber a"}},
+             'report: no message "noNumber"'),
         ]
         for table, message in cases:
             with self.subTest(message=message), self.assertRaises(GenerationError) as raised:
@@ -304,14 +370,21 @@ class CommandTest(unittest.TestCase):
         layout = temporary_file(self, "layout.json", json.dumps(LAYOUT))
         rows = temporary_file(self, "keys.json",
                               '[{"name": "x", "steps": ["key ÷"], "entry": ""}]')
+        messages = temporary_file(self, "messages.json", json.dumps(MESSAGES))
+        window = temporary_file(self, "window.json",
+                                json.dumps(WindowTableTest.TABLE, ensure_ascii=False))
         header = os.path.join(os.path.dirname(layout), "Tables.h")
+        window_header = os.path.join(os.path.dirname(layout), "WindowTable.h")
+        tables = os.path.join(os.path.dirname(layout), "contract.json")
         run = subprocess.run(
             [sys.executable, "-B", GENERATOR, "contract", "--layout", layout, "--key-scenarios",
-             rows, "--keyboard", rows, "--header", header],
+             rows, "--keyboard", rows, "--messages", messages, "--window", window,
+             "--header", header, "--window-header", window_header, "--json", tables],
             capture_output=True, text=True, check=False)
         self.assertEqual(run.returncode, 1)
         self.assertEqual(run.stderr, f'{rows}: "x": the layout has no key "÷"\n')
-        self.assertFalse(os.path.exists(header))
+        for written in (header, window_header, tables):
+            self.assertFalse(os.path.exists(written))
 
 
 if __name__ == "__main__":

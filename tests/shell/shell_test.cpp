@@ -1,3 +1,4 @@
+#include "contract/Messages.h"
 #include "shell/ApplicationTitle.h"
 #include "shell/ClickHandlers.h"
 #include "shell/DecimalSeparator.h"
@@ -28,7 +29,6 @@ struct ReportCase {
 };
 
 const ReportCase kReports[] = {
-    {"浮動小数点数のオーバーフロー", "浮動小数点数のオーバーフロー."},
     {"Done.", "Done."},
     {"f(x)", "f(x)"},
     {"abc ", "abc "},
@@ -47,6 +47,8 @@ const ReportCase kReports[] = {
 TEST(ReportTextTest, AppendsADotAfterACharacterSortingAfterIt) {
     for (const ReportCase& c : kReports)
         EXPECT_EQ(ReportText(c.message), c.text) << c.message;
+    for (const std::string& message : {contract::Overflow(), contract::NotANumber("1")})
+        EXPECT_EQ(ReportText(message), contract::Report(message));
 }
 
 std::u16string AsciiLowerCase(std::u16string_view text) {
@@ -152,10 +154,9 @@ TEST(FailureGuardTest, RunsTheActionOrReportsWhatItThrew) {
     EXPECT_FALSE(RunGuarded([&] { throw EConvertError(withNul); }, report));
     EXPECT_FALSE(RunGuarded([] { throw std::bad_alloc(); }, report));
     EXPECT_EQ(runs, 1);
-    const std::string quoted = "'1\0"
-                               "2' は浮動小数点数ではありません"s;
-    EXPECT_EQ(reports, (std::vector<std::string>{"浮動小数点数のオーバーフロー", quoted,
-                                                 std::bad_alloc().what()}));
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{contract::Overflow(), contract::NotANumber(withNul),
+                                        std::bad_alloc().what()}));
 }
 
 // A click runs the key of the handler that the stored layout binds to it; the entry box's click,
@@ -192,15 +193,6 @@ TEST(PressKeyTest, GivesTheNewEntryTextWithTheOwnersSeparator) {
     EXPECT_EQ(PressKey(calculator, Key::Plus, "1,5", owner), "");
     EXPECT_EQ(PressKey(calculator, Key::Equals, "1", owner), "2,5");
     EXPECT_TRUE(owner.reports.empty());
-}
-
-TEST(PressKeyTest, AFailureIsReportedOnceAndTheEntryKeepsItsText) {
-    Calculator calculator;
-    RecordingOwner owner;
-    PressKey(calculator, Key::Plus, "12", owner);
-    EXPECT_EQ(PressKey(calculator, Key::Minus, "abc", owner), std::nullopt);
-    EXPECT_EQ(owner.reports, std::vector<std::string>{"'abc' は浮動小数点数ではありません"});
-    EXPECT_EQ(PressKey(calculator, Key::Equals, "30", owner), "42");
 }
 
 // Stands in for an application whose window cannot be created.

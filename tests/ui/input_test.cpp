@@ -12,8 +12,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-// The keys on the keyboard are the behaviour contract's (tests/contract/keyboard.json); these are
-// what its table does not say: the caret, the mouse, the scroll bars and the ways of pasting.
+// The keys on the keyboard and pasting with them are the behaviour contract's (tests/contract/);
+// these are what its tables do not say: the caret, the mouse, the scroll bars and the other ways
+// of pasting.
 
 void InputTest::arrowsInTheEntryDoNotScroll() {
     SKIP_ON_WAYLAND(wayland_limits::kNoFocus);
@@ -88,7 +89,8 @@ void InputTest::pasteKeepsTheFirstLine_data() {
                                                              << "";
 }
 
-// Through each way into the box: the paste keys, the context menu's Paste, and a drop.
+// Through the ways into the box besides the paste keys (the behaviour contract's `paste`): the
+// context menu's Paste, and a drop.
 void InputTest::pasteKeepsTheFirstLine() {
     QFETCH(QString, pasted);
     QFETCH(QString, entry);
@@ -98,10 +100,6 @@ void InputTest::pasteKeepsTheFirstLine() {
     QLineEdit* edit = shown.Edit1();
     QGuiApplication::clipboard()->setText(pasted);
 
-    shown.Type(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit->text(), entry);
-
-    edit->clear();
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(4, 4),
                               edit->mapToGlobal(QPoint(4, 4)));
     QCoreApplication::sendEvent(edit, &menuKey);
@@ -124,22 +122,6 @@ void InputTest::pasteKeepsTheFirstLine() {
     QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(edit, &drop);
     QCOMPARE(edit->text(), entry);
-}
-
-// A number copied from a terminal, with its line break, is a number.
-void InputTest::pastedNumberWithALineBreakCalculates() {
-    SKIP_ON_WAYLAND(wayland_limits::kNoClipboard);
-    ShownWindow shown;
-    QVERIFY(shown.Show());
-    QGuiApplication::clipboard()->setText(QStringLiteral("12\n"));
-    shown.Type(Qt::Key_V, Qt::ControlModifier);
-    QTest::mouseClick(shown.Key("＋"), Qt::LeftButton);
-    QTest::mouseClick(shown.Edit1(), Qt::LeftButton);
-    shown.Edit1()->selectAll();
-    QTest::keyClicks(shown.Edit1(), "30");
-    QTest::mouseClick(shown.Key("＝"), Qt::LeftButton);
-    QCOMPARE(shown.Edit1()->text(), QStringLiteral("42"));
-    QCOMPARE(shown.owner.reports, QStringList());
 }
 
 QTEST_MAIN(InputTest)

@@ -11,5 +11,4 @@ private slots:
     void tabSelectsTheEntryButAClickDoesNot();
     void pasteKeepsTheFirstLine_data();
     void pasteKeepsTheFirstLine();
-    void pastedNumberWithALineBreakCalculates();
 };

@@ -49,7 +49,8 @@ export async function allowClipboard(name, browser, origin) {
 // What a test run is given by ctest: the browser (DENTAKU_BROWSER), the built site
 // (DENTAKU_SITE) and its version (DENTAKU_VERSION), the next release's site as the build makes
 // it for a test of an update (DENTAKU_NEXT_SITE) and its version (DENTAKU_NEXT_VERSION), the
-// folder of the behaviour contract (DENTAKU_CONTRACT).
+// folder of the behaviour contract (DENTAKU_CONTRACT) and its key scenarios and messages as
+// the build writes them (DENTAKU_CONTRACT_JSON).
 export function testSettings() {
   const settings = {
     browserName: process.env.DENTAKU_BROWSER,
@@ -58,6 +59,7 @@ export function testSettings() {
     nextSite: process.env.DENTAKU_NEXT_SITE,
     nextVersion: process.env.DENTAKU_NEXT_VERSION,
     contract: process.env.DENTAKU_CONTRACT,
+    contractTables: process.env.DENTAKU_CONTRACT_JSON,
   };
   for (const [name, value] of Object.entries(settings)) {
     if (!value) {

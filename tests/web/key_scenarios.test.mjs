@@ -1,19 +1,18 @@
 // The behaviour contract's key scenarios (tests/contract/key_scenarios.json) through the real
 // page in one browser, each row its own test from a newly loaded page; with DENTAKU_PHONE set,
-// on that phone of screens.mjs (Chromium only), tapping instead of clicking.
+// on that phone of screens.mjs (Chromium only), tapping instead of clicking. A row's locale is
+// the browser's language, in a browser of its own.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
 import { testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
+import { keyScenarios } from './contract.mjs';
 import { pressKey } from './keys.mjs';
 import { emulatePhone } from './screens.mjs';
 import { browserSession } from './session.mjs';
 
-const { browserName, site, contract } = testSettings();
-const rows = JSON.parse(readFileSync(join(contract, 'key_scenarios.json'), 'utf8'));
+const { browserName, site } = testSettings();
 const phone = process.env.DENTAKU_PHONE;
 
 // One step of a row (tests/contract/README.md): "type TEXT", "paste TEXT", "key CAPTION",
@@ -33,29 +32,35 @@ async function runStep(calculator, step) {
   }
 }
 
-describe(`the key scenarios in ${browserName}${phone ? ` on a ${phone}` : ''}`, () => {
-  const session = browserSession(browserName, site, { clipboard: true });
-  let calculator;
+// The rows of each locale; "" for the browser's own language.
+const locales = [...new Set(keyScenarios.map((row) => row.locale))];
+for (const locale of locales) {
+  const where = `${browserName}${phone ? ` on a ${phone}` : ''}${locale ? ` in ${locale}` : ''}`;
+  describe(`the key scenarios in ${where}`, () => {
+    const session = browserSession(browserName, site,
+      { clipboard: true, language: locale || undefined });
+    let calculator;
 
-  before(async () => {
-    const page = await session.browser.newPage();
-    if (phone) {
-      await emulatePhone(page, phone);
-    }
-    calculator = new CalculatorPage(page, { touch: Boolean(phone) });
-  });
-
-  for (const row of rows) {
-    test(row.name, async () => {
-      await calculator.load(`${session.server.origin}/`);
-      for (const step of row.steps) {
-        await runStep(calculator, step);
+    before(async () => {
+      const page = await session.browser.newPage();
+      if (phone) {
+        await emulatePhone(page, phone);
       }
-      assert.equal(await calculator.entry(), row.entry);
-      assert.deepEqual(calculator.reports, row.reports ?? []);
-      if (row.focus) {
-        assert.equal(await calculator.focusedCaption(), row.focus);
-      }
+      calculator = new CalculatorPage(page, { touch: Boolean(phone) });
     });
-  }
-});
+
+    for (const row of keyScenarios.filter((scenario) => scenario.locale === locale)) {
+      test(row.name, async () => {
+        await calculator.load(`${session.server.origin}/`);
+        for (const step of row.steps) {
+          await runStep(calculator, step);
+        }
+        assert.equal(await calculator.entry(), row.entry);
+        assert.deepEqual(calculator.reports, row.reports);
+        if (row.focus) {
+          assert.equal(await calculator.focusedCaption(), row.focus);
+        }
+      });
+    }
+  });
+}

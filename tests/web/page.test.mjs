@@ -1,10 +1,9 @@
 // The page beyond the contract's key tables, in one browser: its layout and what the browser's
-// accessibility tree says of it against the window table (tests/contract/window.json), the title and the decimal separator from the browser's languages, the error report as a
-// dialog, input no user should type, a module that fails to load, the content policy and an
-// accessibility audit.
+// accessibility tree says of it against the window table (tests/contract/window.json), the title
+// and the decimal separator from the browser's languages, the error report as a dialog, input no
+// user should type, a module that fails to load, the content policy and an accessibility audit.
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, rm } from 'node:fs/promises';
-import { readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -13,11 +12,11 @@ import { accessibilityViolations } from './accessibility.mjs';
 import { controlsInTree, reportInTree, TREE_ROLES } from './accessibility-tree.mjs';
 import { launchBrowser, testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
+import { notANumberReport, windowTable as table } from './contract.mjs';
 import { serve } from './server.mjs';
 import { browserSession } from './session.mjs';
 
-const { browserName, site, contract } = testSettings();
-const table = JSON.parse(readFileSync(join(contract, 'window.json'), 'utf8'));
+const { browserName, site } = testSettings();
 
 // Notes every breach of the content policy and every uncaught error of the page.
 async function watchPage(page) {
@@ -135,14 +134,16 @@ describe(`the page in ${browserName}`, () => {
       assert.equal(await page.$eval('#report-title', (title) => title.textContent), '電卓');
     });
 
+  // A user's languages from the start are the behaviour contract's (its rows' `locale`).
   test('reads the decimal separator again when the languages change', async () => {
     await calculator.load(`${session.server.origin}/`);
     await changeLanguages(page, ['de-DE']);
     await calculator.type('1,5');
     await calculator.clickKey('＋');
-    await calculator.type('1');
+    await changeLanguages(page, ['en-US']);
+    await calculator.type('1.5');
     await calculator.clickKey('＝');
-    assert.equal(await calculator.entry(), '2,5');
+    assert.equal(await calculator.entry(), '3');
     assert.deepEqual(calculator.reports, []);
   });
 
@@ -164,7 +165,7 @@ describe(`the page in ${browserName}`, () => {
         modal: 'true',
         role: 'alertdialog',
         title: 'Dentaku',
-        message: "'abc' は浮動小数点数ではありません.",
+        message: notANumberReport('abc'),
         focus: 'report-ok',
       }, `before ${close}`);
       // The keyboard stays in the box, and a click on a key behind it does nothing.
@@ -207,7 +208,7 @@ describe(`the page in ${browserName}`, () => {
         return ok.top >= 0 && ok.bottom <= window.innerHeight;
       })(),
     }));
-    assert.equal(report.text, `'${megabyte}x' は浮動小数点数ではありません.`);
+    assert.equal(report.text, notANumberReport(`${megabyte}x`));
     assert.ok(report.scrolls, 'the message scrolls');
     assert.ok(report.okInView, 'OK stays in view');
     await page.keyboard.press('Enter');
@@ -228,7 +229,7 @@ describe(`the page in ${browserName}`, () => {
     await page.evaluate((inserted) => document.execCommand('insertText', false, inserted), text);
     assert.equal(await calculator.entry(), text);
     await calculator.clickKey('＋');
-    assert.deepEqual(calculator.reports, ["'3\u00004\uFFFDy' は浮動小数点数ではありません."]);
+    assert.deepEqual(calculator.reports, [notANumberReport('3\u00004\uFFFDy')]);
     assert.equal(await calculator.entry(), text);
   });
 
@@ -237,7 +238,7 @@ describe(`the page in ${browserName}`, () => {
     const markup = '<img src=x onerror="document.title=1"><script>document.title=2</script>';
     await calculator.paste(markup);
     await calculator.clickKey('×');
-    assert.deepEqual(calculator.reports, [`'${markup}' は浮動小数点数ではありません.`]);
+    assert.deepEqual(calculator.reports, [notANumberReport(markup)]);
     // The message's own pieces are its only elements.
     assert.ok(await page.$eval('#report-message', (message) =>
       [...message.querySelectorAll('*')].every((element) =>
@@ -306,17 +307,10 @@ describe(`the page in ${browserName} with German as the browser's language`, () 
     calculator = new CalculatorPage(await session.browser.newPage());
   });
 
-  test('is titled Dentaku, and reads and writes numbers with a decimal comma', async () => {
+  // Its numbers, with a decimal comma, are the behaviour contract's (its rows' `locale`).
+  test('is titled Dentaku', async () => {
     await calculator.load(`${session.server.origin}/`);
     assert.equal(await calculator.page.title(), 'Dentaku');
-    await calculator.type('1,5');
-    await calculator.clickKey('＋');
-    await calculator.type('1');
-    await calculator.clickKey('＝');
-    assert.equal(await calculator.entry(), '2,5');
-    await calculator.type('1.5');
-    await calculator.clickKey('＋');
-    assert.deepEqual(calculator.reports, ["'1.5' は浮動小数点数ではありません."]);
   });
 });
 

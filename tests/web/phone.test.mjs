@@ -4,18 +4,16 @@
 // window above the on-screen keyboard; and keys that answer taps, a pen and a long press as a
 // native application's do.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
 import { testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
+import { notANumberReport, windowTable as layout } from './contract.mjs';
 import { PHONES, emulatePhone } from './screens.mjs';
 import { browserSession } from './session.mjs';
 
-const { browserName, site, contract } = testSettings();
+const { browserName, site } = testSettings();
 // The window as the window table writes it out, apart from the layout the page is made from.
-const layout = JSON.parse(readFileSync(join(contract, 'window.json'), 'utf8'));
 
 // What a finger needs of a key, and what one scale factor gives the entry box at 360 px.
 const MIN_KEY = 44;
@@ -104,7 +102,7 @@ describe(`the page on phones in ${browserName}`, { skip: browserName !== 'chromi
     }, megabyte);
     await page.tap('#Button1');
     const message = await page.$eval('#report-message', (text) => text.textContent);
-    assert.equal(message.length, megabyte.length + "'' は浮動小数点数ではありません.".length);
+    assert.ok(message === notANumberReport(megabyte), 'the whole megabyte is reported');
     for (const name of ['phone portrait', 'phone landscape', 'small phone portrait']) {
       await emulatePhone(page, name);
       const shown = await measure(page);

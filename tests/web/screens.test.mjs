@@ -3,18 +3,16 @@
 // colours are those shown; and a window of 100 × 100, which scrolls with nothing lost or
 // overlapping, the report's OK within reach.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
 import { testSettings } from './browser.mjs';
 import { CalculatorPage } from './calculator-page.mjs';
+import { windowTable as layout } from './contract.mjs';
 import { showAsInstalled } from './screens.mjs';
 import { browserSession } from './session.mjs';
 
-const { browserName, site, contract } = testSettings();
+const { browserName, site } = testSettings();
 // The window as the window table writes it out, apart from the layout the page is made from.
-const layout = JSON.parse(readFileSync(join(contract, 'window.json'), 'utf8'));
 
 const rectangles = (page) => page.evaluate(() => Object.fromEntries(
   [...document.querySelectorAll('main, .client, .client > *, #report, #report-ok')].map((element) => {

@@ -9,6 +9,30 @@
 #include <string>
 #include <vector>
 
+// The user's decimal separator set to another for as long as it lives. The regional settings
+// are the prefix's, shared by every later program of it: the one before goes back when it does,
+// also when its test fails. (One stopped by force before that has its settings reset when the
+// prefix's session starts and stops, by tools/wine-session.sh.)
+class RegionalDecimalSeparator {
+public:
+    explicit RegionalDecimalSeparator(const wchar_t* separator) {
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_, 8);
+        set_ = SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+    }
+    ~RegionalDecimalSeparator() {
+        if (set_)
+            SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_);
+    }
+    RegionalDecimalSeparator(const RegionalDecimalSeparator&) = delete;
+    RegionalDecimalSeparator& operator=(const RegionalDecimalSeparator&) = delete;
+
+    bool Set() const { return set_; }
+
+private:
+    wchar_t saved_[8] = {};
+    bool set_ = false;
+};
+
 // The application with its window created, shown and in the foreground.
 class WindowTest : public testing::Test {
 protected:

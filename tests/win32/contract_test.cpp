@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,22 @@ Press PressOf(std::string_view press) {
 
 class KeyScenarioTest : public WindowTest, public testing::WithParamInterface<KeyScenario> {
 protected:
+    // A row's locale is the user's regional settings as the application starts: its decimal
+    // separator, which is what the application reads of them; the fixture puts the one before
+    // back after the row, also when it fails.
+    void SetUp() override {
+        const std::string_view locale = GetParam().locale;
+        if (!locale.empty()) {
+            wchar_t separator[8] = {};
+            ASSERT_GT(GetLocaleInfoEx(WideFromUtf8(locale).c_str(), LOCALE_SDECIMAL, separator, 8),
+                      0)
+                << "no locale " << locale;
+            regional_ = std::make_unique<RegionalDecimalSeparator>(separator);
+            ASSERT_TRUE(regional_->Set());
+        }
+        WindowTest::SetUp();
+    }
+
     void Run(const Step& step) {
         switch (step.kind) {
         case StepKind::Type:
@@ -97,6 +114,9 @@ protected:
         }
         }
     }
+
+private:
+    std::unique_ptr<RegionalDecimalSeparator> regional_;
 };
 
 TEST_P(KeyScenarioTest, OnTheWindowsWindow) {

@@ -7,6 +7,7 @@
 #include "win32/Text.h"
 #include "win32/WideLayout.h"
 
+#include "contract/Messages.h"
 #include "contract/WindowTable.h"
 #include "shell/KeyPress.h"
 
@@ -47,6 +48,12 @@ RECT ClientRectOf(HWND control) {
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+// The error box's text for a text that is not a number.
+std::wstring NotANumberReport(const std::wstring& text) {
+    using namespace dentaku::contract;
+    return dentaku::win32::WideFromUtf8(Report(NotANumber(dentaku::win32::Utf8FromWide(text))));
 }
 
 bool SameRect(const RECT& a, const RECT& b) {
@@ -175,26 +182,18 @@ TEST_F(WindowTest, ScrollBarsOnlyWhileTheClientAreaIsSmallerThanTheControls) {
         << "the controls stay at the top left";
 }
 
-TEST_F(WindowTest, FailingKeyShowsOneErrorBoxAndChangesNothing) {
-    Type(L"12");
-    Click(form, Form1->Button1);
+// What a failing key reports, and what the window does then, is the behaviour contract's; the box
+// itself is the system's message box with the application's title, an error icon and OK.
+TEST_F(WindowTest, FailingKeyShowsTheSystemsErrorBox) {
     Type(L"abc");
-    SetFocus(Form1->Button3);
-    {
-        ErrorBoxWatcher boxes;
-        Click(form, Form1->Button3);
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
-        const ErrorBoxWatcher::Box& box = boxes.Boxes().front();
-        EXPECT_EQ(box.text, L"'abc' は浮動小数点数ではありません.");
-        EXPECT_EQ(box.title, application.Title());
-        EXPECT_EQ(box.icon, static_cast<UINT>(MB_ICONERROR));
-        EXPECT_EQ(box.buttons, 1);
-    }
-    EXPECT_EQ(Entry(), L"abc");
-    EXPECT_EQ(GetFocus(), Form1->Button3) << "the focus goes back to the key";
-    Type(L"30");
-    Click(form, Form1->Button2);
-    EXPECT_EQ(Entry(), L"42") << "the state is as before the failing key";
+    ErrorBoxWatcher boxes;
+    Click(form, Form1->Button1);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const ErrorBoxWatcher::Box& box = boxes.Boxes().front();
+    EXPECT_EQ(box.text, NotANumberReport(L"abc"));
+    EXPECT_EQ(box.title, application.Title());
+    EXPECT_EQ(box.icon, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(box.buttons, 1);
 }
 
 TEST_F(WindowTest, OddCharactersReachTheBoxWhole) {
@@ -210,7 +209,7 @@ TEST_F(WindowTest, OddCharactersReachTheBoxWhole) {
                                  "2"s,
                                  application);
         ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes().front().text, L"'1\u24002' は浮動小数点数ではありません.");
+        EXPECT_EQ(boxes.Boxes().front().text, NotANumberReport(L"1\u24002"));
     }
     // Half of a surrogate pair, no character, typed into the box: the report quotes it as the
     // replacement character, and the box keeps it.
@@ -220,7 +219,7 @@ TEST_F(WindowTest, OddCharactersReachTheBoxWhole) {
     ErrorBoxWatcher boxes;
     Click(form, Form1->Button1);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes().front().text, L"'5\uFFFD' は浮動小数点数ではありません.");
+    EXPECT_EQ(boxes.Boxes().front().text, NotANumberReport(L"5\uFFFD"));
     EXPECT_EQ(Entry(), lone);
 }
 
@@ -228,30 +227,9 @@ TEST_F(WindowTest, TitleIsTheExecutablesNameUpToItsFirstDot) {
     EXPECT_EQ(application.Title(), L"win32_window_test");
 }
 
-// The user's decimal separator set to another for as long as it lives. The regional settings
-// are the prefix's, shared by every later program of it: the one before goes back when it does,
-// also when its test fails. (One stopped by force before that has its settings reset when the
-// prefix's session starts and stops, by tools/wine-session.sh.)
-class RegionalDecimalSeparator {
-public:
-    explicit RegionalDecimalSeparator(const wchar_t* separator) {
-        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_, 8);
-        set_ = SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
-    }
-    ~RegionalDecimalSeparator() {
-        if (set_)
-            SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved_);
-    }
-    RegionalDecimalSeparator(const RegionalDecimalSeparator&) = delete;
-    RegionalDecimalSeparator& operator=(const RegionalDecimalSeparator&) = delete;
-
-    bool Set() const { return set_; }
-
-private:
-    wchar_t saved_[8] = {};
-    bool set_ = false;
-};
-
+// A change of the regional settings is followed at once: 1,5 is read with a comma as the user's
+// separator, 1.5 after the change back. (A user's separator from the start is the behaviour
+// contract's.)
 TEST_F(WindowTest, DecimalSeparatorFollowsTheRegionalSettings) {
     {
         const RegionalDecimalSeparator comma(L",");
@@ -259,9 +237,6 @@ TEST_F(WindowTest, DecimalSeparatorFollowsTheRegionalSettings) {
         SendMessageW(form, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
         Type(L"1,5");
         Click(form, Form1->Button1);
-        Type(L"1");
-        Click(form, Form1->Button2);
-        EXPECT_EQ(Entry(), L"2,5");
     }
     SendMessageW(form, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     Type(L"1.5");
@@ -283,7 +258,7 @@ TEST_F(WindowTest, MegabyteEntryFailsEveryKeyAndLosesNothing) {
         ErrorBoxWatcher boxes;
         Click(form, key);
         ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes().front().text, L"'" + megabyte + L"' は浮動小数点数ではありません.");
+        EXPECT_TRUE(boxes.Boxes().front().text == NotANumberReport(megabyte));
         EXPECT_EQ(Entry(), megabyte);
     }
     Type(L"2");
