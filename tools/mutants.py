@@ -3,10 +3,11 @@
 default build and runs the tests that cover its folder, and says of each whether a test failed
 (killed) or all passed (survived). Run by hand; a run takes minutes per dozen mutants.
 
-    tools/mutants.py [--sample N] [--seed S] [--build-dir DIR] [--list] FILE...
+    tools/mutants.py [--sample N] [--seed S] [--pick I,J...] [--build-dir DIR] [--list] FILE...
 
-Every candidate edit of the files is listed with --list; otherwise N of them (all when N is 0)
-are drawn with the seed, so that a run can be repeated mutant for mutant. Each file is written
+Every candidate edit of the files is listed, numbered, with --list; otherwise N of them (all
+when N is 0) are drawn with the seed, so that a run can be repeated mutant for mutant, or those
+numbered I, J... are tried. Each file is written
 back as it was after its mutant, and when the run is interrupted.
 """
 import argparse
@@ -137,7 +138,10 @@ def try_mutant(mutant, build_dir, timeout):
     lines[mutant.line - 1] = mutant.mutated
     try:
         mutant.path.write_text("".join(lines), encoding="utf-8")
-        if run(["cmake", "--build", build_dir], timeout) != 0:
+        built = run(["cmake", "--build", build_dir], timeout)
+        if built is None:
+            return "build timed out"
+        if built != 0:
             return "build failed"
         status = run(["ctest", "--test-dir", build_dir, "-R", tests_for(mutant.path),
                       "--stop-on-failure", "--timeout", str(timeout)], timeout * 4)
@@ -158,18 +162,22 @@ def main():
     parser.add_argument("--sample", type=int, default=0, help="how many mutants (0: all)")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--build-dir", default=str(ROOT / "build" / "default"))
-    parser.add_argument("--timeout", type=int, default=300, help="seconds for a build or a test")
+    parser.add_argument("--timeout", type=int, default=900,
+                        help="seconds for a build or a test")
+    parser.add_argument("--pick", help="the candidates of these numbers (--list), comma-separated")
     parser.add_argument("--list", action="store_true", help="list the candidates only")
     arguments = parser.parse_args()
     signal.signal(signal.SIGTERM, interrupted)
 
     candidates = [m for f in arguments.files for m in file_mutants(f.resolve())]
     if arguments.list:
-        for mutant in candidates:
-            print(f"{mutant.where()}\t{mutant.operator}\t{mutant.mutated.strip()}")
+        for number, mutant in enumerate(candidates, start=1):
+            print(f"{number}\t{mutant.where()}\t{mutant.operator}\t{mutant.mutated.strip()}")
         return 0
     chosen = candidates
-    if 0 < arguments.sample < len(candidates):
+    if arguments.pick:
+        chosen = [candidates[int(number) - 1] for number in arguments.pick.split(",")]
+    elif 0 < arguments.sample < len(candidates):
         chosen = random.Random(arguments.seed).sample(candidates, arguments.sample)
         chosen.sort(key=lambda m: (str(m.path), m.line))
 
