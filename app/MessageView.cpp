@@ -45,8 +45,6 @@ qsizetype ParagraphEnd(const QString& message, qsizetype start) {
         return end;
     if (message[end].isLowSurrogate() && end > start + 1)
         return end - 1;
-    if (message[end] == u'\n' && message[end - 1] == u'\r')
-        return end + 1;
     if (!IsLineBreak(message[end].unicode()))
         return end;
     const bool crLf =
