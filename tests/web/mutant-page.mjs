@@ -45,7 +45,8 @@ const builtSite = property(tests[0], 'ENVIRONMENT')
 const commands = run('ninja', ['-C', build, '-t', 'commands', join(builtSite, 'index.html')])
   .split('\n');
 const bundle = commands.find((line) => line.includes('esbuild') && line.includes('--bundle'));
-const inline = commands.find((line) => line.includes('inline_page.py') && line.includes('--script'));
+const inline = commands.find(
+  (line) => line.includes('inline_page.py') && line.includes('--script'));
 const bundled = /--outfile=(\S+)/.exec(bundle)[1];
 const pageSources = /\s(\S+\/)main\.js\s/.exec(bundle)[1];
 
@@ -53,7 +54,9 @@ rmSync(work, { recursive: true, force: true });
 mkdirSync(work, { recursive: true });
 cpSync(builtSite, site, { recursive: true });
 const mutant = process.env.__STRYKER_ACTIVE_MUTANT__;
-const banner = mutant ? ` '--banner:js=globalThis.__stryker__={activeMutant:${JSON.stringify(mutant)}};'` : '';
+const banner = mutant
+  ? ` '--banner:js=globalThis.__stryker__={activeMutant:${JSON.stringify(mutant)}};'`
+  : '';
 const script = join(work, 'page.js');
 run('sh', ['-c', bundle.replaceAll(pageSources, join(here, 'web', 'page') + '/')
   .replace(`--outfile=${bundled}`, `--outfile=${script}`) + banner]);

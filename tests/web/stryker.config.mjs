@@ -1,15 +1,18 @@
 // Mutation testing of the page's script (web/page/*.js), run by hand from the checkout once the
 // web preset has built the site (docs/testing.md, "Mutation testing"):
-//   node build/web/npm/node_modules/@stryker-mutator/core/bin/stryker.js run tests/web/stryker.config.mjs
+//   node build/web/npm/node_modules/@stryker-mutator/core/bin/stryker.js run \
+//     tests/web/stryker.config.mjs
 // Stryker copies the page's sources and the web tests into a sandbox, mutates the copy, and for
 // each mutant runs tests/web/mutant-page.mjs there: the page rebuilt from the sandbox and the
-// Chromium tests of the key scenarios, the keyboard table and the page's own checks. Its
-// reports go to build/mutation/.
+// Chromium tests of the keyboard table, the page's own checks, the key scenarios and the
+// phone. Its reports go to build/mutation/.
 import { fileURLToPath } from 'node:url';
 
 const root = fileURLToPath(new URL('../..', import.meta.url));
-// The quickest first: most mutants fail the first.
-const tests = ['web.chromium.keyboard', 'web.chromium.page', 'web.chromium.key_scenarios'];
+// The quickest first: most mutants fail the first. The phone's suite is the one that looks at a
+// key pressed by a finger (pressed.js).
+const tests = ['web.chromium.keyboard', 'web.chromium.page', 'web.chromium.key_scenarios',
+  'web.chromium.phone'];
 
 export default {
   testRunner: 'command',
