@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Mutation testing of the C++: makes one-edit mutants of the files given, builds each in the
 default build and runs the tests that cover its folder, and says of each whether a test failed
-(killed) or all passed (survived). Run by hand; a run takes minutes per dozen mutants.
+(killed) or all passed (survived). Run by hand: a mutant takes from a quarter of a minute (the
+engine) to a few (the Qt window, whose build relinks the program and its tests).
 
     tools/mutants.py [--sample N] [--seed S] [--pick I,J...] [--build-dir DIR] [--list] FILE...
 
 Every candidate edit of the files is listed, numbered, with --list; otherwise N of them (all
 when N is 0) are drawn with the seed, so that a run can be repeated mutant for mutant, or those
-numbered I, J... are tried. Each file is written
-back as it was after its mutant, and when the run is interrupted.
+numbered I, J... are tried. The tests are first run without a mutant, and must pass. Each file
+is written back as it was after its mutant, and when the run is interrupted.
 """
 import argparse
 import dataclasses
