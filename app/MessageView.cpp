@@ -13,6 +13,10 @@ namespace {
 // Long enough to fill the view's rows many times over, short enough to lay out at once.
 constexpr qsizetype kParagraphLength = 4096;
 
+bool IsLineBreak(char16_t c) {
+    return c == u'\n' || c == u'\r' || c == u'\u2029' || c == u'\uFDD0' || c == u'\uFDD1';
+}
+
 // The message as the view shows it, one character for each of the message's, so that positions
 // in the two match. Every line break becomes a line separator, which breaks the row without
 // ending the paragraph: each paragraph of a document costs, and a message may hold a hundred
@@ -25,20 +29,27 @@ QString Shown(const QString& message) {
         const bool crBeforeLf = c == u'\r' && at + 1 < message.size() && message[at + 1] == u'\n';
         if (crBeforeLf)
             shown[at] = QChar(u'\u200B'); // zero-width space
-        else if (c == u'\n' || c == u'\r' || c == u'\u2029' || c == u'\uFDD0' || c == u'\uFDD1')
+        else if (IsLineBreak(c))
             shown[at] = QChar::LineSeparator;
     }
     return shown;
 }
 
 // Where the paragraph that starts at `start` ends: after kParagraphLength characters, moved
-// back so as not to part a surrogate pair or "\r\n".
+// back so as not to part a surrogate pair, or on over a line break that follows ("\r\n" whole),
+// since a break at either edge of a paragraph would show an empty row besides the paragraph's
+// own end.
 qsizetype ParagraphEnd(const QString& message, qsizetype start) {
     qsizetype end = std::min(start + kParagraphLength, message.size());
-    if (end < message.size() && end > start + 1 &&
-        (message[end].isLowSurrogate() || (message[end] == u'\n' && message[end - 1] == u'\r')))
-        --end;
-    return end;
+    if (end == message.size())
+        return end;
+    if (message[end].isLowSurrogate() && end > start + 1)
+        return end - 1;
+    if (!IsLineBreak(message[end].unicode()))
+        return end;
+    const bool crLf =
+        message[end] == u'\r' && end + 1 < message.size() && message[end + 1] == u'\n';
+    return end + (crLf ? 2 : 1);
 }
 
 } // namespace
@@ -57,7 +68,11 @@ MessageView::MessageView(const QString& message, QWidget* parent)
     for (qsizetype start = 0;;) {
         paragraphStarts_.push_back(start);
         const qsizetype end = ParagraphEnd(message_, start);
-        cursor.insertText(shown.mid(start, end - start));
+        QString paragraph = shown.mid(start, end - start);
+        // The paragraph's end breaks the row where its last line break would.
+        if (end != message_.size() && paragraph.back() == QChar::LineSeparator)
+            paragraph.back() = QChar(u'\u200B');
+        cursor.insertText(paragraph);
         if (end == message_.size())
             break;
         cursor.insertBlock();

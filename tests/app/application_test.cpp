@@ -338,6 +338,34 @@ void ApplicationTest::selectionCopiesTheMessageAsItIs() {
     QCOMPARE(copiedTail, text.right(tailLength));
 }
 
+// The view holds a long message in parts of a few thousand characters; a "\r\n" that falls on the
+// edge of a part is still one line break: the row after the long line is the next line, with no
+// empty row between. The break is tried just before the edge of the first part, across it and
+// just after it.
+void ApplicationTest::lineBreakOfALongMessageIsOneRow() {
+    ShowWindow();
+    for (const int ones : {4093, 4094, 4095}) {
+        int rowsApart = 0;
+        ModalWatcher watcher([&](QWidget* box) {
+            auto* view = box->findChild<QPlainTextEdit*>();
+            QTextCursor lastOne =
+                view->document()->find(QStringLiteral("1"), view->document()->characterCount(),
+                                       QTextDocument::FindBackward);
+            QTextCursor two = view->document()->find(QStringLiteral("2"));
+            lastOne.setPosition(lastOne.selectionStart());
+            two.setPosition(two.selectionStart());
+            view->setTextCursor(two);
+            view->ensureCursorVisible();
+            const QRect row = view->cursorRect(lastOne);
+            rowsApart = (view->cursorRect(two).top() - row.top()) / row.height();
+        });
+        application_.ShowException(
+            dentaku::EConvertError(std::string(std::size_t(ones), '1') + "\r\n2"));
+        QCOMPARE(watcher.BoxesSeen(), 1);
+        QCOMPARE(rowsApart, 1);
+    }
+}
+
 // abc ＋ shows the box; while it is open the window takes no click; after OK the window is as it
 // was, the focus back on ＋, and the calculation goes on.
 void ApplicationTest::failingKeyIsReportedAndTheWindowCarriesOn() {

@@ -27,6 +27,7 @@ private slots:
     void everyLineOfAMessageShows_data();
     void everyLineOfAMessageShows();
     void selectionCopiesTheMessageAsItIs();
+    void lineBreakOfALongMessageIsOneRow();
     void failingKeyIsReportedAndTheWindowCarriesOn();
     void megabytePasteFailsEveryKeyAndChangesNothing_data();
     void megabytePasteFailsEveryKeyAndChangesNothing();
