@@ -520,6 +520,8 @@ void ApplicationTest::closingTheWindowEndsTheProgramWithZero() {
         if (clock.elapsed() > 5000 && Form1 != nullptr) {
             Form1->close();
         } else if (Form1 != nullptr && Form1->isActiveWindow()) {
+            // The clicks let events through, this timer's among them: it must not drive twice.
+            driver.stop();
             Run({"12", "＋", "30", "＝"});
             shown = Edit1()->text();
             Form1->close();
@@ -556,6 +558,7 @@ void ApplicationTest::failureInAnyHandlerIsReportedAndTheProgramGoesOn() {
             started = true;
             failing.start(0);
         } else if (watcher.BoxesSeen() == 1 && QApplication::activeModalWidget() == nullptr) {
+            driver.stop();
             Form1->activateWindow();
             Run({"12", "＋", "30", "＝"});
             shown = Edit1()->text();
