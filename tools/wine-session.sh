@@ -67,6 +67,12 @@ reset_regional_settings() {
     "$WINE" reg delete 'HKCU\Control Panel\International' /f >/dev/null 2>&1 || true
 }
 
+# The screen's dots per inch likewise, which the scaled-screen test sets for the programs it
+# starts: without the user's own setting, Wine takes the prefix's default.
+reset_screen_dpi() {
+    "$WINE" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+}
+
 case $command in
 start)
     flock -w 600 -o "$dir/lock" "$0" start-locked "$dir"
@@ -84,6 +90,7 @@ start-locked)
     # managed window it unmaps: the session's windows are left unmanaged.
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     reset_regional_settings
+    reset_screen_dpi
     ;;
 run)
     flock -w 600 -o "$dir/lock" "$0" start-locked "$dir"
@@ -96,6 +103,7 @@ stop)
     flock -w 600 -x "$dir/users" true || echo "wine-session.sh: programs still run in $dir" >&2
     if running; then
         DISPLAY=$(cat "$dir/display") reset_regional_settings
+        DISPLAY=$(cat "$dir/display") reset_screen_dpi
     fi
     stop_wine_prefix
     if running; then

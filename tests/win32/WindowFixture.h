@@ -33,6 +33,42 @@ private:
     bool set_ = false;
 };
 
+// The screen's dots per inch, as the user's display settings give them to every program that
+// starts, set to another for as long as it lives (Wine reads them as each program starts; Windows
+// at the next sign-in). The setting before goes back when it does, also when its test fails; one
+// stopped by force before that has it reset by tools/wine-session.sh, as the regional settings.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(DWORD dpi) {
+        DWORD size = sizeof saved_;
+        had_ = RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_DWORD, nullptr, &saved_,
+                            &size) == ERROR_SUCCESS;
+        set_ = RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &dpi, sizeof dpi) ==
+               ERROR_SUCCESS;
+    }
+    ~ScreenDpi() {
+        if (set_ && had_)
+            RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &saved_, sizeof saved_);
+        else if (set_)
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
+    }
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+    bool Set() const { return set_; }
+
+private:
+    static constexpr const wchar_t* kKey = L"Control Panel\\Desktop";
+    static constexpr const wchar_t* kValue = L"LogPixels";
+    DWORD saved_ = 0;
+    bool had_ = false;
+    bool set_ = false;
+};
+
+inline bool UnderWine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
 // The application with its window created, shown and in the foreground.
 class WindowTest : public testing::Test {
 protected:

@@ -64,10 +64,6 @@ RECT RectOf(const dentaku::contract::Area& area) {
     return {area.left, area.top, area.left + area.width, area.top + area.height};
 }
 
-bool UnderWine() {
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
-
 // The table's roles as Microsoft Active Accessibility names them, and the role of a message
 // box's text. A message box is a dialog: a screen reader reads the static text in it when it is
 // activated. Wine's oleacc gives the standard objects of buttons, static texts and dialogs no
