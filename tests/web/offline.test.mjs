@@ -57,8 +57,8 @@ describe(`the site offline in ${browserName}`, () => {
   // Every server a test starts, closed after the last test, also when a test fails before it
   // closes its own: an open server would keep the run from ending.
   const servers = [];
-  const serveFolders = async (folders) => {
-    servers.push(await serve(folders));
+  const serveFolders = async (folders, options) => {
+    servers.push(await serve(folders, options));
     return servers.at(-1);
   };
 
@@ -84,40 +84,46 @@ describe(`the site offline in ${browserName}`, () => {
     await calculator.page.close();
   });
 
-  test('runs the next release whole once it is served, and offline, without the old copy',
-    async () => {
-      const server = await serveFolders({ '/': site });
-      const url = `${server.origin}/`;
-      let calculator = new CalculatorPage(await browser.newPage());
-      await calculator.load(url);
-      await offlineCopies(calculator.page);
-      // The second visit runs under this release's service worker.
-      await calculator.load(url);
+  // A server whose responses the browser must check each time, and one whose responses it may
+  // keep for an hour, as a plain static host sends them: the browser's HTTP cache then holds
+  // this release's files when the next one installs, which must take its files from the server.
+  for (const [kind, cacheable] of [['a server that forbids caching', false],
+    ['a server whose files the browser may cache', true]]) {
+    test(`runs the next release whole once it is served, and offline, without the old copy, on ${kind}`,
+      async () => {
+        const server = await serveFolders({ '/': site }, { cacheable });
+        const url = `${server.origin}/`;
+        let calculator = new CalculatorPage(await browser.newPage());
+        await calculator.load(url);
+        await offlineCopies(calculator.page);
+        // The second visit runs under this release's service worker.
+        await calculator.load(url);
 
-      server.folders['/'] = nextSite;
-      // The browser looks for a new service worker after visits, in its own time; the test asks
-      // at once, and waits until the new one is installed, waiting for the old one's pages.
-      await calculator.page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        await registration.update();
-        while (!registration.waiting) {
-          await new Promise((resolve) => setTimeout(resolve, 50));
-        }
+        server.folders['/'] = nextSite;
+        // The browser looks for a new service worker after visits, in its own time; the test asks
+        // at once, and waits until the new one is installed, waiting for the old one's pages.
+        await calculator.page.evaluate(async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          await registration.update();
+          while (!registration.waiting) {
+            await new Promise((resolve) => setTimeout(resolve, 50));
+          }
+        });
+        // With no page of the old release open, the new one takes over at the next visit.
+        await calculator.page.close();
+        calculator = new CalculatorPage(await browser.newPage());
+        let received = receivedFiles(calculator.page);
+        await calculator.load(url);
+        assert.deepEqual(await offlineCopies(calculator.page), [`dentaku-${nextVersion}`]);
+        await assertRunsWhole(await received(), nextSite);
+
+        await server.close();
+        await calculator.page.close();
+        calculator = new CalculatorPage(await browser.newPage());
+        received = receivedFiles(calculator.page);
+        await calculator.load(url);
+        assert.equal(await sumOf12And30(calculator), '42');
+        await assertRunsWhole(await received(), nextSite);
       });
-      // With no page of the old release open, the new one takes over at the next visit.
-      await calculator.page.close();
-      calculator = new CalculatorPage(await browser.newPage());
-      let received = receivedFiles(calculator.page);
-      await calculator.load(url);
-      assert.deepEqual(await offlineCopies(calculator.page), [`dentaku-${nextVersion}`]);
-      await assertRunsWhole(await received(), nextSite);
-
-      await server.close();
-      await calculator.page.close();
-      calculator = new CalculatorPage(await browser.newPage());
-      received = receivedFiles(calculator.page);
-      await calculator.load(url);
-      assert.equal(await sumOf12And30(calculator), '42');
-      await assertRunsWhole(await received(), nextSite);
-    });
+  }
 });
