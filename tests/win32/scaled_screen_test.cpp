@@ -20,8 +20,11 @@ namespace {
 
 using dentaku::contract::kWindow;
 
-// Set for the process that checks the window (StartedOnTheScreen): the dots per inch it must find.
+// Set for the process that checks the window (StartedOnTheScreen): the dots per inch it must find,
+// and the file it writes once it has checked the window, so that a process that ran no test (a
+// filter that matches nothing) does not pass for one that checked.
 constexpr const wchar_t* kDpiVariable = L"DENTAKU_TEST_SCREEN_DPI";
+constexpr const wchar_t* kCheckedVariable = L"DENTAKU_TEST_SCREEN_CHECKED";
 
 int Scaled(int length, UINT dpi) {
     return MulDiv(length, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
@@ -116,6 +119,8 @@ TEST(StartedOnTheScreen, DISABLED_WindowFontAndControlsAreAtItsScale) {
         SCOPED_TRACE("shown");
         ExpectAtScale(form, controls, dpi);
     }
+    if (const wchar_t* checked = _wgetenv(kCheckedVariable))
+        CloseHandle(CreateFileW(checked, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     Form1 = nullptr;
 }
 
@@ -133,7 +138,12 @@ TEST_P(ScaledScreen, StartsWithTheWindowAtItsScale) {
         L"\"" + program +
         L"\" --gtest_also_run_disabled_tests "
         L"--gtest_filter=StartedOnTheScreen.DISABLED_WindowFontAndControlsAreAtItsScale";
+    std::wstring folder(MAX_PATH, L'\0');
+    folder.resize(GetTempPathW(MAX_PATH, folder.data()));
+    const std::wstring checked = folder + L"dentaku-scaled-screen-" + std::to_wstring(GetParam());
+    DeleteFileW(checked.c_str());
     SetEnvironmentVariableW(kDpiVariable, std::to_wstring(GetParam()).c_str());
+    SetEnvironmentVariableW(kCheckedVariable, checked.c_str());
     // Its report goes where this program's does.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -145,6 +155,7 @@ TEST_P(ScaledScreen, StartsWithTheWindowAtItsScale) {
     const bool started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
                                         nullptr, nullptr, &startup, &process);
     SetEnvironmentVariableW(kDpiVariable, nullptr);
+    SetEnvironmentVariableW(kCheckedVariable, nullptr);
     ASSERT_TRUE(started);
     const DWORD waited = WaitForSingleObject(process.hProcess, 120000);
     if (waited != WAIT_OBJECT_0)
@@ -155,6 +166,8 @@ TEST_P(ScaledScreen, StartsWithTheWindowAtItsScale) {
     CloseHandle(process.hProcess);
     ASSERT_EQ(waited, WAIT_OBJECT_0) << "the program did not end within two minutes";
     EXPECT_EQ(exitCode, 0u) << "the window at " << GetParam() << " dots per inch: see above";
+    EXPECT_TRUE(DeleteFileW(checked.c_str()))
+        << "the program at " << GetParam() << " dots per inch ran no check of its window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, ScaledScreen, testing::Values(120, 144, 192));
