@@ -268,6 +268,10 @@ class ContractTablesTest(unittest.TestCase):
              '"one": no key "meta+Tab"'),
             (contract_tables.keyboard, [{**press, "selectsEntry": "yes"}],
              '"one": "selectsEntry" is neither true nor false'),
+            (contract_tables.keyboard, [{**press, "then": ["click OK"]}],
+             '"one": "click OK" without the report open'),
+            (contract_tables.keyboard, [{**press, "focusAfter": "report.OK"}],
+             '"one": the layout has no control "report.OK"'),
         ]
         messages = self.messages()
         for read, rows, message in cases:
