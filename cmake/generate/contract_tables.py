@@ -265,8 +265,12 @@ class WindowTable:
 def window(path, layout, messages_read):
     table = WindowTable(path, layout)
     report = table.member(table.table, "report", dict, "")
+    language = table.member(table.table, "language", str, "")
+    if not LOCALE.fullmatch(language):
+        table.fail("language", f'"{language}" is not a language such as "ja"')
     return {
         "title": table.member(table.table, "title", str, ""),
+        "language": language,
         "outer": table.numbers(table.member(table.table, "outer", dict, ""),
                                ("left", "top", "width", "height"), "outer"),
         "controlsExtent": table.numbers(table.member(table.table, "controlsExtent", dict, ""),
