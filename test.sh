@@ -32,7 +32,7 @@ STEPS=(
     "fuzz|build analysis|cmake --workflow --preset fuzz"
     "windows|wine x11|tools/wine-session.sh with build/windows/wine cmake --workflow --preset windows"
     "windows-installer|wine x11|tools/windows-installer-test.sh"
-    "web|web|tools/web-test.sh"
+    "web|web x11 accessibility|tools/web-test.sh"
     "arm64|arm64 package-check|cmake --workflow --preset arm64"
     "reproducible|build wine arm64 package web release|tools/reproducible-check.sh"
 )

@@ -79,8 +79,10 @@ ErrorBox::ErrorBox(QWidget* owner, const QString& title, const QString& text)
     auto* view = new MessageView(text, this);
     // Named as a label is, with its text, for a screen reader that walks the box's children.
     view->setAccessibleName(text);
-    view->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    view->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the text, so that a keyboard user can scroll a long one and select and copy it;
+    // Enter and Esc there still close the box, which the view leaves to the dialog.
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setFocusPolicy(Qt::StrongFocus);
     view->setFrameShape(QFrame::NoFrame);
     view->viewport()->setAutoFillBackground(false);
     view->setWordWrapMode(kWrap);

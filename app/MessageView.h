@@ -6,7 +6,7 @@
 
 namespace dentaku::app {
 
-// A read-only view of a message of any length, selectable with the mouse. The view lays out only
+// A read-only view of a message of any length, whose text can be selected. The view lays out only
 // the paragraphs it shows, but each paragraph whole, so the message is held in paragraphs of a
 // bounded length, its own line breaks kept inside them: where a full paragraph ends, a row may
 // end short of the view's width. What is copied from a selection is the message's own text.

@@ -160,8 +160,9 @@ void TForm1::MoveFocus(WPARAM target, bool toControl) {
                                 : GetNextDlgTabItem(handle_, GetFocus(), target != 0);
     if (!next)
         return;
-    // As Tab does, moving to the next or previous control selects the box's whole text.
-    if (!toControl && next == Edit1)
+    // However the keyboard brings the focus to the box, by Tab or by an arrow, its whole text is
+    // selected.
+    if (next == Edit1)
         SendMessageW(Edit1, EM_SETSEL, 0, -1);
     SetFocus(next);
 }
@@ -219,10 +220,6 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_ACTIVATE:
         Activated(LOWORD(wParam) != WA_INACTIVE);
-        return 0;
-    case WM_SETFOCUS:
-        if (focusOnActivation_)
-            SetFocus(focusOnActivation_);
         return 0;
     case WM_SIZE:
         scroll_.Resized();

@@ -43,7 +43,7 @@ private:
     void Clicked(HWND control);
     // Moves the focus as dialog navigation asks (WM_NEXTDLGCTL): to the control `target` when
     // `toControl`, else to the next control in tab order, or the previous one when `target` is
-    // not zero.
+    // not zero. The entry box takes the focus with its whole text selected.
     void MoveFocus(WPARAM target, bool toControl);
     void Activated(bool active);
     // Runs a key on the entry box's text through the one dispatch point.

@@ -14,6 +14,11 @@ STEP = re.compile(r"(type|paste|key|copy|press)( .*)?|copy-no-text", re.DOTALL)
 # The keys that a row can press: a key's name, after a modifier or none.
 PRESS = re.compile(r"((shift|alt|ctrl)\+)?(Tab|Return|KP_Enter|space|Escape|Left|Right|Up|Down|"
                    r"[a-z0-9])")
+# What a keyboard row's user does besides pressing a key: OK or the close box of the error report,
+# or another window made active and then the calculator's again.
+ACTIONS = ("click OK", "close box", "switch windows")
+# The parts of the error report that can have the focus, as a keyboard row names them.
+REPORT_PARTS = ("report.message", "report.OK")
 # A language with an optional region, as the platforms name a locale: "de", "de-DE".
 LOCALE = re.compile(r"[a-z]{2,3}(-[A-Z]{2})?")
 # Where a message quotes the user's text.
@@ -152,18 +157,37 @@ def key_scenarios(path, layout, messages_read):
     return rows
 
 
+def keyboard_action(table, row, action, in_report):
+    """A key or an action of ACTIONS; OK and the close box only while the report is open."""
+    if action in ACTIONS:
+        if action != "switch windows" and not in_report:
+            table.fail(row, f'"{action}" without the report open')
+        return action
+    return table.press(row, action)
+
+
 def keyboard(path, layout):
     table = Table(path, layout)
-    return [{
-        "name": table.text(row, "name"),
-        "testName": table.test_name(row),
-        "focus": table.control(row, table.text(row, "focus")),
-        "entry": table.text(row, "entry", ""),
-        "press": table.press(row, table.text(row, "press")),
-        "focusAfter": table.control(row, table.text(row, "focusAfter")),
-        "pressed": table.control(row, table.text(row, "pressed"), optional=True),
-        "selectsEntry": table.flag(row, "selectsEntry", False),
-    } for row in table.rows]
+    rows = []
+    for row in table.rows:
+        opens_report = table.flag(row, "opensReport", False)
+        focus_after = table.text(row, "focusAfter")
+        if not (opens_report and focus_after in REPORT_PARTS):
+            table.control(row, focus_after)
+        rows.append({
+            "name": table.text(row, "name"),
+            "testName": table.test_name(row),
+            "focus": table.control(row, table.text(row, "focus")),
+            "entry": table.text(row, "entry", ""),
+            "press": keyboard_action(table, row, table.text(row, "press"), False),
+            "opensReport": opens_report,
+            "then": [keyboard_action(table, row, action, opens_report)
+                     for action in table.texts(row, "then", [])],
+            "focusAfter": focus_after,
+            "pressed": table.control(row, table.text(row, "pressed"), optional=True),
+            "selectsEntry": table.flag(row, "selectsEntry", False),
+        })
+    return rows
 
 
 # The window table (tests/contract/window.json): the window and its controls as the user and a
@@ -241,8 +265,12 @@ class WindowTable:
 def window(path, layout, messages_read):
     table = WindowTable(path, layout)
     report = table.member(table.table, "report", dict, "")
+    language = table.member(table.table, "language", str, "")
+    if not LOCALE.fullmatch(language):
+        table.fail("language", f'"{language}" is not a language such as "ja"')
     return {
         "title": table.member(table.table, "title", str, ""),
+        "language": language,
         "outer": table.numbers(table.member(table.table, "outer", dict, ""),
                                ("left", "top", "width", "height"), "outer"),
         "controlsExtent": table.numbers(table.member(table.table, "controlsExtent", dict, ""),

@@ -8,6 +8,15 @@
 #include <functional>
 #include <utility>
 
+// How long a modal box may stay open in a test: half the time QtTest gives a test function
+// (QTEST_FUNCTION_TIMEOUT, which the build sets, longer under an emulator; QtTest's default
+// otherwise), so that a box that never closes fails its test before QtTest aborts the whole run.
+inline int ModalDeadlineMs() {
+    bool set = false;
+    const int functionTimeoutMs = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &set);
+    return (set ? functionTimeoutMs : 300000) / 2;
+}
+
 // Dismisses the modal box that the next blocking call opens: polls for it, hands it to `examine`,
 // then presses Return in it. A box that does not open, or does not close on Return, within the
 // deadline is closed by force, so the test fails at once instead of hanging.
@@ -42,16 +51,7 @@ private:
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
     }
 
-    // Half the time QtTest gives a test function (QTEST_FUNCTION_TIMEOUT, which the build sets,
-    // longer under an emulator; QtTest's default otherwise), so that a box that never closes
-    // fails its test before QtTest aborts the whole run.
-    static int DeadlineMs() {
-        bool set = false;
-        const int functionTimeoutMs = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &set);
-        return (set ? functionTimeoutMs : 300000) / 2;
-    }
-
-    const int deadlineMs_ = DeadlineMs();
+    const int deadlineMs_ = ModalDeadlineMs();
     std::function<void(QWidget*)> examine_;
     QTimer timer_;
     QElapsedTimer clock_;

@@ -8,11 +8,14 @@
 #include "wayland_limits.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -89,6 +92,108 @@ Press PressOf(std::string_view press) {
     const char c = name.front();
     return {Qt::Key(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c), modifiers};
 }
+
+// Makes another window active, then the calculator's again, as a user does who works in another
+// program for a while.
+void SwitchWindows() {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another program"));
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+// A keyboard row's press and what follows it, each done by whoever runs next: the test function,
+// or, while the press that brought the error report waits for it to close, the report's driver.
+class Actions {
+public:
+    explicit Actions(const KeyboardRow& row) : actions_{row.press} {
+        actions_.insert(actions_.end(), row.then.begin(), row.then.end());
+    }
+
+    bool Done() const { return next_ == actions_.size(); }
+    std::string_view Next() { return actions_[next_++]; }
+
+private:
+    std::vector<std::string_view> actions_;
+    std::size_t next_ = 0;
+};
+
+// Does one action in `window`: a key press where its focus is, or "switch windows".
+void Act(std::string_view action, QWindow* window) {
+    if (action == "switch windows") {
+        SwitchWindows();
+        return;
+    }
+    const Press press = PressOf(action);
+    QTest::keyClick(window, press.key, press.modifiers);
+}
+
+// Drives the error report while it is open, one of the row's actions every tick: a key, a click
+// on OK or its close box. When the actions are done and it is still open, notes which of its
+// parts has the focus, then closes it. A box open past the deadline is closed by force, so that
+// the test fails at once instead of hanging.
+class ReportDriver {
+public:
+    explicit ReportDriver(Actions& actions) : actions_(actions) {
+        clock_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+        timer_.start(10);
+    }
+
+    int BoxesSeen() const { return int(seen_.size()); }
+    bool TimedOut() const { return timedOut_; }
+    // The part of the report that had the focus when it was left open: "report.message",
+    // "report.OK", or what else; empty when the actions closed it.
+    const QString& FocusInTheReport() const { return focus_; }
+
+private:
+    void Tick() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr)
+            return;
+        if (clock_.elapsed() > ModalDeadlineMs()) {
+            timedOut_ = true;
+            box->close();
+            return;
+        }
+        if (!seen_.contains(box))
+            seen_ << box;
+        if (actions_.Done()) {
+            focus_ = PartWithTheFocus(box);
+            box->close();
+            return;
+        }
+        const std::string_view action = actions_.Next();
+        if (action == "click OK")
+            QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+        else if (action == "close box")
+            box->windowHandle()->close();
+        else
+            Act(action, box->windowHandle());
+    }
+
+    static QString PartWithTheFocus(QWidget* box) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || !box->isAncestorOf(focus))
+            return QStringLiteral("outside the report");
+        if (qobject_cast<QPushButton*>(focus) != nullptr)
+            return QStringLiteral("report.OK");
+        if (qobject_cast<QPlainTextEdit*>(focus) != nullptr)
+            return QStringLiteral("report.message");
+        return QString::fromUtf8(focus->metaObject()->className());
+    }
+
+    Actions& actions_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    QList<QWidget*> seen_;
+    QString focus_;
+    bool timedOut_ = false;
+};
 
 // A row's locale ("de-DE") as the user's for as long as it lives, the one before back after it,
 // also when the row fails; an empty one changes nothing.
@@ -214,22 +319,36 @@ void ContractTest::keyboard() {
     for (QPushButton* key : keys)
         clicks.push_back(std::make_unique<QSignalSpy>(key, &QPushButton::clicked));
     Control(row->focus)->setFocus(Qt::OtherFocusReason);
-    const ModalWatcher noBox;
 
-    const Press press = PressOf(row->press);
-    QTest::keyClick(Form1->windowHandle(), press.key, press.modifiers);
+    Actions actions(*row);
+    const ReportDriver report(actions);
+    // A press that brings the report returns once the report's driver has closed it.
+    while (!actions.Done())
+        Act(actions.Next(), Form1->windowHandle());
 
-    QCOMPARE(QApplication::focusWidget(), Control(row->focusAfter));
+    QCOMPARE(report.BoxesSeen(), row->opensReport ? 1 : 0);
+    QVERIFY(!report.TimedOut());
+    if (row->focusAfter.starts_with("report.")) {
+        QCOMPARE(report.FocusInTheReport(), Text(row->focusAfter));
+    } else {
+        QVERIFY2(report.FocusInTheReport().isEmpty(), "the report was left open");
+        // No window is active once the report has gone on this platform; the window keeps its
+        // focus for when it is active again.
+        if (row->opensReport) {
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+        }
+        QCOMPARE(QApplication::focusWidget(), Control(row->focusAfter));
+    }
     QStringList pressed;
     for (std::size_t i = 0; i < clicks.size(); ++i)
         if (clicks[i]->count() > 0)
             pressed << keys[qsizetype(i)]->objectName();
     QCOMPARE(pressed, row->pressed.empty() ? QStringList() : QStringList{Text(row->pressed)});
-    if (row->pressed.empty())
+    if (row->pressed.empty() || row->opensReport)
         QCOMPARE(Edit1()->text(), Text(row->entry));
     if (row->selectsEntry)
         QCOMPARE(Edit1()->selectedText(), Edit1()->text());
-    QCOMPARE(noBox.BoxesSeen(), 0);
 }
 
 int main(int argc, char* argv[]) {

@@ -39,9 +39,11 @@ struct KeyboardRow {
     std::string_view testName;
     std::string_view focus; // a control's name
     std::string_view entry;
-    std::string_view press;
-    std::string_view focusAfter;
-    std::string_view pressed; // empty when no key is pressed
+    std::string_view press;                 // a key, or "switch windows"
+    bool opensReport;                       // the press brings the error report
+    std::span<const std::string_view> then; // keys or actions after the press, in order
+    std::string_view focusAfter;            // a control's name, or "report.message" or "report.OK"
+    std::string_view pressed;               // empty when no key is pressed
     bool selectsEntry;
 };
 

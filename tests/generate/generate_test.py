@@ -268,6 +268,10 @@ class ContractTablesTest(unittest.TestCase):
              '"one": no key "meta+Tab"'),
             (contract_tables.keyboard, [{**press, "selectsEntry": "yes"}],
              '"one": "selectsEntry" is neither true nor false'),
+            (contract_tables.keyboard, [{**press, "then": ["click OK"]}],
+             '"one": "click OK" without the report open'),
+            (contract_tables.keyboard, [{**press, "focusAfter": "report.OK"}],
+             '"one": the layout has no control "report.OK"'),
         ]
         messages = self.messages()
         for read, rows, message in cases:
@@ -291,7 +295,8 @@ class WindowTableTest(unittest.TestCase):
                "caption": "", "accessibleName": "入力"}
     KEY = {**CONTROL, "name": "Button1", "role": "push button", "caption": "＋",
            "accessibleName": "プラス"}
-    TABLE = {"title": "Form1", "outer": {"left": 0, "top": 0, "width": 9, "height": 9},
+    TABLE = {"title": "Form1", "language": "ja",
+             "outer": {"left": 0, "top": 0, "width": 9, "height": 9},
              "controlsExtent": {"width": 5, "height": 5},
              "font": {"family": "F", "points": 9, "pixels": 12},
              "controls": [CONTROL, KEY],
@@ -325,6 +330,8 @@ class WindowTableTest(unittest.TestCase):
              'report: a step is "type ..." or "key ...", not "press Tab"'),
             ({**self.TABLE, "report": {**self.TABLE["report"], "message": "noNumber a"}},
              'report: no message "noNumber"'),
+            ({**self.TABLE, "language": "Japanese"},
+             'language: "Japanese" is not a language such as "ja"'),
         ]
         for table, message in cases:
             with self.subTest(message=message), self.assertRaises(GenerationError) as raised:

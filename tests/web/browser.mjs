@@ -14,21 +14,27 @@ const CHROMIUM_ARGUMENTS = [
 export const BROWSER_NAMES = ['chromium', 'firefox'];
 
 // Launches `name` ('chromium' or 'firefox') headless, with `language` as the user's preferred
-// language and, for Firefox, the preferences `firefoxPrefs` besides.
-export async function launchBrowser(name, { language = 'en-US', firefoxPrefs = {} } = {}) {
+// language and, for Firefox, the preferences `firefoxPrefs` besides. With `accessibilityBus` it
+// shows its windows on the display instead and puts its accessibility tree on the session's
+// accessibility bus, as for a screen reader (tools/atspi-session.sh gives both).
+export async function launchBrowser(name, { language = 'en-US', firefoxPrefs = {},
+  accessibilityBus = false } = {}) {
+  const headless = !accessibilityBus;
   if (name === 'chromium') {
     return puppeteer.launch({
       browser: 'chrome',
       executablePath: '/usr/bin/chromium',
-      headless: true,
-      args: [...CHROMIUM_ARGUMENTS, `--lang=${language}`, `--accept-lang=${language}`],
+      headless,
+      args: [...CHROMIUM_ARGUMENTS, `--lang=${language}`, `--accept-lang=${language}`,
+        ...(accessibilityBus ? ['--force-renderer-accessibility'] : [])],
     });
   }
   if (name === 'firefox') {
     return puppeteer.launch({
       browser: 'firefox',
       executablePath: '/usr/bin/firefox-esr',
-      headless: true,
+      headless,
+      env: accessibilityBus ? { ...process.env, GNOME_ACCESSIBILITY: '1' } : process.env,
       extraPrefsFirefox: {
         'intl.accept_languages': language, 'intl.locale.requested': language, ...firefoxPrefs,
       },

@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 void ProcessMessages(HWND form) {
@@ -19,7 +20,7 @@ void TypeKey(HWND form, WORD virtualKey, bool shift) {
     TypeKey(form, virtualKey, KeyModifiers{shift, false, false});
 }
 
-void TypeKey(HWND form, WORD virtualKey, KeyModifiers modifiers) {
+void PostKey(WORD virtualKey, KeyModifiers modifiers) {
     // Posted keys do not change the keyboard state that dialog navigation reads Shift from.
     BYTE state[256];
     GetKeyboardState(state);
@@ -34,11 +35,43 @@ void TypeKey(HWND form, WORD virtualKey, KeyModifiers modifiers) {
     const HWND focus = GetFocus();
     PostMessageW(focus, down, virtualKey, 1 | flags);
     PostMessageW(focus, up, virtualKey, 0xC0000001 | flags);
-    ProcessMessages(form);
+}
+
+void ReleaseModifiers() {
+    BYTE state[256];
+    GetKeyboardState(state);
     state[VK_SHIFT] = 0;
     state[VK_MENU] = 0;
     state[VK_CONTROL] = 0;
     SetKeyboardState(state);
+}
+
+void TypeKey(HWND form, WORD virtualKey, KeyModifiers modifiers) {
+    PostKey(virtualKey, modifiers);
+    ProcessMessages(form);
+    ReleaseModifiers();
+}
+
+bool AwaitActivation(HWND form) {
+    for (int wait = 0; wait < 100 && GetActiveWindow() != form; ++wait) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        ProcessMessages(form);
+    }
+    return GetActiveWindow() == form;
+}
+
+bool SwitchWindows(HWND form) {
+    const HWND other =
+        CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                        100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(other);
+    ProcessMessages(form);
+    const bool switched = GetActiveWindow() == other;
+    SetForegroundWindow(form);
+    const bool back = AwaitActivation(form);
+    DestroyWindow(other);
+    ProcessMessages(form);
+    return switched && back;
 }
 
 void TypeText(HWND form, std::wstring_view text) {
@@ -104,6 +137,12 @@ namespace {
 
 ErrorBoxWatcher* watcher = nullptr;
 ClickWatcher* clickWatcher = nullptr;
+ReportDriver* reportDriver = nullptr;
+
+bool IsMessageBox(HWND window) {
+    wchar_t className[32] = {};
+    return GetClassNameW(window, className, 32) && std::wstring_view(className) == L"#32770";
+}
 
 } // namespace
 
@@ -123,6 +162,64 @@ LRESULT CALLBACK ClickWatcher::Hook(int code, WPARAM wParam, LPARAM lParam) {
         HIWORD(sent->wParam) == BN_CLICKED && sent->lParam)
         clickWatcher->clicked_.push_back(reinterpret_cast<HWND>(sent->lParam));
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+ReportDriver::ReportDriver(std::function<bool(HWND box)> act)
+    : act_(std::move(act)), hook_(SetWindowsHookExW(WH_CBT, &Hook, nullptr, GetCurrentThreadId())) {
+    reportDriver = this;
+}
+
+ReportDriver::~ReportDriver() {
+    Stop();
+    UnhookWindowsHookEx(hook_);
+    reportDriver = nullptr;
+}
+
+void ReportDriver::Stop() {
+    if (timer_)
+        KillTimer(nullptr, timer_);
+    timer_ = 0;
+    ReleaseModifiers();
+}
+
+LRESULT CALLBACK ReportDriver::Hook(int code, WPARAM wParam, LPARAM lParam) {
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && reportDriver && IsMessageBox(window) &&
+        std::find(reportDriver->seen_.begin(), reportDriver->seen_.end(), window) ==
+            reportDriver->seen_.end()) {
+        reportDriver->seen_.push_back(window);
+        reportDriver->box_ = window;
+        reportDriver->focus_.clear();
+        // A thread's timer, which whatever message loop runs on the thread serves: the box's.
+        reportDriver->timer_ = SetTimer(nullptr, 0, 20, &Tick);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CALLBACK ReportDriver::Tick(HWND, UINT, UINT_PTR, DWORD) {
+    ReportDriver* self = reportDriver;
+    if (!self)
+        return;
+    // The keys of the tick before have been handled by now.
+    ReleaseModifiers();
+    if (!IsWindow(self->box_) || !IsWindowVisible(self->box_)) {
+        self->Stop();
+        return;
+    }
+    if (self->act_(self->box_))
+        return;
+    const HWND focus = GetFocus();
+    wchar_t className[32] = {};
+    GetClassNameW(focus, className, 32);
+    const std::wstring_view focusClass(className);
+    if (focus && focus == GetDlgItem(self->box_, IDOK))
+        self->focus_ = "report.OK";
+    else if (focus && GetParent(focus) == self->box_ && focusClass == L"Static")
+        self->focus_ = "report.message";
+    else
+        self->focus_ = dentaku::win32::Utf8FromWide(focusClass);
+    self->Stop();
+    PostMessageW(self->box_, WM_COMMAND, IDOK, 0);
 }
 
 ErrorBoxWatcher::ErrorBoxWatcher()

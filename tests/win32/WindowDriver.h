@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,21 @@ struct KeyModifiers {
     bool ctrl = false;
 };
 void TypeKey(HWND form, WORD virtualKey, KeyModifiers modifiers);
+
+// Posts the press and release of a key to the control with the focus, with the modifiers held
+// until ReleaseModifiers(), for a message loop other than the window's (a message box's) to
+// handle.
+void PostKey(WORD virtualKey, KeyModifiers modifiers);
+void ReleaseModifiers();
+
+// Handles the window's messages until it is the active window, for five seconds at most (Wine
+// activates the window again when the X server tells it that it has the focus); false when it
+// did not become active.
+bool AwaitActivation(HWND form);
+
+// Makes another window active, then the window again, as a user does who works in another
+// program for a while; false when the other window never became active.
+bool SwitchWindows(HWND form);
 
 // Types text into the control with the focus, a character at a time, as the keyboard's
 // translated characters come.
@@ -64,6 +80,35 @@ struct AccessibleReading {
     long role = 0; // ROLE_SYSTEM_..., 0 when there is no object
 };
 AccessibleReading ReadAccessible(HWND window);
+
+// Drives each error box shown while it exists, from a timer that runs in the box's own message
+// loop: every tick hands the box to `act`, which does one thing in it (posts a key, say) and
+// returns true, or returns false when it has nothing more to do; the driver then notes which part
+// of the box has the focus and closes the box with OK.
+class ReportDriver {
+public:
+    explicit ReportDriver(std::function<bool(HWND box)> act);
+    ~ReportDriver();
+    ReportDriver(const ReportDriver&) = delete;
+    ReportDriver& operator=(const ReportDriver&) = delete;
+
+    int BoxesSeen() const { return static_cast<int>(seen_.size()); }
+    // The part of the last box that had the focus when `act` was done with it: "report.OK",
+    // "report.message" or the class of another window; empty when `act` closed the box itself.
+    const std::string& FocusInTheReport() const { return focus_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    void Stop();
+
+    std::function<bool(HWND box)> act_;
+    HHOOK hook_;
+    UINT_PTR timer_ = 0;
+    HWND box_ = nullptr;
+    std::vector<HWND> seen_;
+    std::string focus_;
+};
 
 // The error boxes shown while it exists: each is read and closed with OK as it appears.
 class ErrorBoxWatcher {

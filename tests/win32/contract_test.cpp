@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,32 +145,92 @@ INSTANTIATE_TEST_SUITE_P(Contract, KeyScenarioTest, testing::ValuesIn(kKeyScenar
                              return std::string(info.param.testName);
                          });
 
-class KeyboardTest : public WindowTest, public testing::WithParamInterface<KeyboardRow> {};
+class KeyboardTest : public WindowTest, public testing::WithParamInterface<KeyboardRow> {
+protected:
+    // Windows' message box takes the focus only on its buttons, so Tab never reaches its text
+    // there (Windows copies the whole box with Ctrl+C instead, Wine 8 not at all).
+    void SetUp() override {
+        const KeyboardRow& row = GetParam();
+        if (row.opensReport && std::any_of(row.then.begin(), row.then.end(), [](auto action) {
+                return PressOf(action).virtualKey == VK_TAB;
+            }))
+            GTEST_SKIP() << "a message box's text is no stop of Tab";
+        WindowTest::SetUp();
+    }
+
+    // Does one of a row's actions in the window: a key where the focus is, or another window
+    // made active and then this one again.
+    void Act(std::string_view action) {
+        if (action == "switch windows") {
+            EXPECT_TRUE(SwitchWindows(form)) << "another window did not become active";
+            return;
+        }
+        const Press press = PressOf(action);
+        TypeKey(form, press.virtualKey, press.modifiers);
+    }
+
+    // Does one of a row's actions in the error box, for its own message loop to handle: a key
+    // where its focus is, a click on OK or on its close box.
+    static void ActInTheReport(std::string_view action, HWND box) {
+        if (action == "click OK") {
+            const HWND ok = GetDlgItem(box, IDOK);
+            PostMessageW(ok, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+            PostMessageW(ok, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        } else if (action == "close box") {
+            PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+        } else {
+            const Press press = PressOf(action);
+            PostKey(press.virtualKey, press.modifiers);
+        }
+    }
+};
 
 TEST_P(KeyboardTest, OnTheWindowsWindow) {
     const KeyboardRow& row = GetParam();
     Type(WideFromUtf8(row.entry));
     SetFocus(ControlOf(ControlNamed(row.focus)));
     ProcessMessages(form);
-    ErrorBoxWatcher boxes;
     ClickWatcher clicks;
 
-    const Press press = PressOf(row.press);
-    TypeKey(form, press.virtualKey, press.modifiers);
+    // The row's press and what follows it, each done by whoever runs next: this test, or, while
+    // the press that brought the error report waits for it to close, the report's driver.
+    std::vector<std::string_view> actions{row.press};
+    actions.insert(actions.end(), row.then.begin(), row.then.end());
+    std::size_t next = 0;
+    const ReportDriver report([&](HWND box) {
+        if (next == actions.size())
+            return false;
+        ActInTheReport(actions[next++], box);
+        return true;
+    });
+    while (next < actions.size())
+        Act(actions[next++]);
 
-    EXPECT_EQ(GetFocus(), ControlOf(ControlNamed(row.focusAfter)));
+    EXPECT_EQ(report.BoxesSeen(), row.opensReport ? 1 : 0);
+    if (row.focusAfter.starts_with("report.")) {
+        EXPECT_EQ(report.FocusInTheReport(), row.focusAfter);
+    } else {
+        EXPECT_EQ(report.FocusInTheReport(), "") << "the report was left open";
+        EXPECT_TRUE(AwaitActivation(form)) << "the window was not activated again";
+        EXPECT_EQ(GetFocus(), ControlOf(ControlNamed(row.focusAfter)));
+    }
     const std::vector<HWND> pressed = row.pressed.empty()
                                           ? std::vector<HWND>{}
                                           : std::vector<HWND>{ControlOf(ControlNamed(row.pressed))};
-    EXPECT_EQ(clicks.Clicked(), pressed);
-    if (row.pressed.empty()) {
+    // The report's OK is clicked too, and is no key of the window.
+    const std::vector<HWND> keys = ControlsInTabOrder();
+    std::vector<HWND> clicked;
+    std::copy_if(
+        clicks.Clicked().begin(), clicks.Clicked().end(), std::back_inserter(clicked),
+        [&](HWND control) { return std::find(keys.begin(), keys.end(), control) != keys.end(); });
+    EXPECT_EQ(clicked, pressed);
+    if (row.pressed.empty() || row.opensReport) {
         EXPECT_EQ(Entry(), WideFromUtf8(row.entry));
     }
     if (row.selectsEntry) {
         EXPECT_EQ(SendMessageW(Form1->Edit1, EM_GETSEL, 0, 0),
                   MAKELRESULT(0, GetWindowTextLengthW(Form1->Edit1)));
     }
-    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Contract, KeyboardTest, testing::ValuesIn(kKeyboard),
