@@ -12,7 +12,7 @@
 
 TApplication::TApplication(char* programName)
     : ProgramNameOnly(programName), QApplication(programArgumentCount, programArguments),
-      title_(dentaku::app::ApplicationTitle(applicationFilePath())) {
+      title_(dentaku::app::ApplicationTitle(applicationFilePath())), appearance_(*this) {
     // The name goes to the desktop (the window class); a display name would also be appended to
     // the main window's caption, which must stay as it is.
     setApplicationName(title_);
@@ -28,6 +28,7 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Run() {
+    appearance_.ApplyArrivedSettings();
     mainForm_->show();
     exec();
 }
