@@ -50,15 +50,4 @@ QPalette HighContrastPalette(bool whiteOnBlack) {
     return palette;
 }
 
-QString HighContrastStyleSheet() {
-    return QStringLiteral(
-        "QPushButton { background: palette(button); color: palette(button-text);"
-        " border: 2px solid palette(button-text); outline: none; }"
-        "QPushButton:focus { border-width: 4px; }"
-        "QDialogButtonBox QPushButton { padding: 3px 14px; }"
-        "QPushButton:pressed { background: palette(button-text); color: palette(button); }"
-        "QLineEdit { background: palette(base); color: palette(text);"
-        " border: 2px solid palette(text); }");
-}
-
 } // namespace dentaku::app

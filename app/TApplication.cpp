@@ -12,7 +12,7 @@
 
 TApplication::TApplication(char* programName)
     : ProgramNameOnly(programName), QApplication(programArgumentCount, programArguments),
-      title_(dentaku::app::ApplicationTitle(applicationFilePath())), appearance_(*this) {
+      title_(dentaku::app::ApplicationTitle(applicationFilePath())) {
     // The name goes to the desktop (the window class); a display name would also be appended to
     // the main window's caption, which must stay as it is.
     setApplicationName(title_);

@@ -6,7 +6,8 @@ is held to what is written out below: how light or dark the face of the window, 
 keys and the report is, how far the text stands out from it (WCAG's contrast ratio), and in high
 contrast the keys' and the entry's borders. The light look with a portal that prefers nothing,
 or with a platform theme chosen, must be the look without a portal, pixel for pixel (but the
-caret); a change of the portal's settings while the program runs must be followed.
+caret); changes of the portal's settings while the program runs must be followed, back to that
+light look.
 
     check_appearance.py PROGRAM WINDOW_JSON
 """
@@ -282,21 +283,25 @@ def main():
             expect_same("the window", window, baseline[0])
             expect_same("the report", report, baseline[1])
 
-    print("light, then dark, then light again while the program runs")
-    portal = Portal({(APPEARANCE, "color-scheme"): "uint32 0"})
+    print("changes while the program runs: light, dark, high contrast, light")
+    portal = Portal({(APPEARANCE, "color-scheme"): "uint32 0", (APPEARANCE, "contrast"): "uint32 0"})
     program = Program(program_path, environment)
     run("xdotool", "type", "--delay", "50", "12")
     settle()
-    expect_same("the window before", Image(program.window), baseline[0])
-    for value, look in (("uint32 1", DARK), ("uint32 0", LIGHT)):
-        portal.change(APPEARANCE, "color-scheme", value)
-        low, high = look.face
-        wait_until(f"the {look.name} face", lambda: low - 0.005 <= luminance(face_of(
-            (image := Image(program.window)).region(0, 0, image.width, image.height))) <=
-            high + 0.005)
+    shown = Image(program.window)
+    expect_same("the window before", shown, baseline[0])
+    for key, value, look in (("color-scheme", "uint32 1", DARK),
+                             ("contrast", "uint32 1", WHITE_ON_BLACK),
+                             ("color-scheme", "uint32 0", BLACK_ON_WHITE),
+                             ("contrast", "uint32 0", LIGHT)):
+        portal.change(APPEARANCE, key, value)
+        before = shown
+        wait_until(f"a change to {look.name}", lambda: Image(program.window).differing_pixels(
+            before) > CARET_PIXELS)
         settle()
-        check_window(Image(program.window), controls, look)
-    expect_same("the window after", Image(program.window), baseline[0])
+        shown = Image(program.window)
+        check_window(shown, controls, look)
+    expect_same("the window after", shown, baseline[0])
     program.stop()
     portal.stop()
 
