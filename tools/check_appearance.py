@@ -54,7 +54,8 @@ failures = []
 
 
 def fail(message):
-    print(f"check_appearance.py: {message}", file=sys.stderr)
+    """Stops the check, with what failed before."""
+    print("\n".join(["check_appearance.py: failed:"] + failures + [message]), file=sys.stderr)
     sys.exit(1)
 
 
@@ -306,8 +307,7 @@ def main():
     portal.stop()
 
     if failures:
-        print("\n".join(["check_appearance.py: failed:"] + failures), file=sys.stderr)
-        sys.exit(1)
+        fail(f"{len(failures)} failures")
     print("check_appearance.py: every look as written out")
 
 
