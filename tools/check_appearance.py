@@ -11,6 +11,7 @@ light look.
 
     check_appearance.py PROGRAM WINDOW_JSON
 """
+import atexit
 import collections
 import json
 import os
@@ -51,6 +52,18 @@ CASES = [
 ]
 
 failures = []
+# Every process started, ended when the check ends, also when it stops early.
+started = []
+
+
+def end_started():
+    for process in started:
+        if process.poll() is None:
+            process.terminate()
+            process.wait(10)
+
+
+atexit.register(end_started)
 
 
 def fail(message):
@@ -193,6 +206,7 @@ class Portal:
                  for word in (namespace, key, value)]
         self.process = subprocess.Popen([sys.executable, "tools/settings_portal.py", *words],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        started.append(self.process)
         self.expect_line("ready")
 
     def expect_line(self, start):
@@ -215,6 +229,7 @@ class Portal:
 class Program:
     def __init__(self, path, environment):
         self.process = subprocess.Popen([path], env=environment)
+        started.append(self.process)
         self.window = wait_until("the window", lambda: self.visible_windows()[:1])[0]
         run("xdotool", "windowactivate", "--sync", self.window)
 
