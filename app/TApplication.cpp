@@ -28,6 +28,7 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Run() {
+    appearance_.ApplyArrivedSettings();
     mainForm_->show();
     exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DesktopAppearance.h"
+
 #include "shell/FormOwner.h"
 
 #include <QApplication>
@@ -20,7 +22,8 @@ struct ProgramNameOnly {
 } // namespace dentaku::app
 
 // The application object: its title and icon, the main window it creates, shows and destroys,
-// the report of failures, and the decimal separator read from the user's locale.
+// the report of failures, the decimal separator read from the user's locale, and the desktop's
+// dark and high-contrast colours.
 class TApplication : private dentaku::app::ProgramNameOnly,
                      public QApplication,
                      public dentaku::shell::FormOwner {
@@ -59,6 +62,7 @@ private:
 
     QString title_;
     char decimalSeparator_ = '.';
+    dentaku::app::DesktopAppearance appearance_;
     std::unique_ptr<QWidget> mainForm_;
 };
 

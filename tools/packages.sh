@@ -25,8 +25,9 @@ role_packages() {
     # windows on it and hold its selections.
     x11) echo xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick procps jq xclip \
         fonts-ipafont-gothic ;;
-    # A session bus and the accessibility bus, read as a screen reader does.
-    accessibility) echo dbus-daemon at-spi2-core python3-pyatspi ;;
+    # A session bus and the accessibility bus, read as a screen reader does; GLib's D-Bus from
+    # Python serves the desktop's settings as a stand-in portal (tools/settings_portal.py).
+    accessibility) echo dbus-daemon at-spi2-core python3-pyatspi python3-gi ;;
     # A headless Wayland compositor and Qt's platform plugin for it.
     wayland) echo weston qt6-wayland procps ;;
     # The Windows program, its tests under Wine, its installer and its zip.
